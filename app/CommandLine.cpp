@@ -1,0 +1,109 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: ironshift [options]\n"
+           "  --headless            run without a window, GL or sound\n"
+           "  --frames N            run N frames, then exit\n"
+           "  --seconds S           run S seconds of real time, then exit\n"
+           "  --data-dir DIR        where saved progress, analytics and the log go\n"
+           "  --screenshot FILE     write the last rendered frame as a PNG (needs a window)\n"
+           "  --scene NAME          open this scene first\n"
+           "  --script FILE         drive taps and axes from a script\n"
+           "  --bot                 play by itself (with --headless for soak runs)\n"
+           "  --seed N              random seed\n"
+           "  --size WxH            window size (default 1280x720)\n"
+           "  --fullscreen          open full screen\n"
+           "  --offline             behave as if there were no network\n"
+           "  --set KEY=VALUE       override a setting (ad fill rate, links ...)\n"
+           "  --help                this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--bot") o.bot = true;
+        else if (a == "--offline") o.offline = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--frames") {
+            if (!value(v)) return r;
+            long n = 0;
+            if (!ParseNumber(v, n) || n <= 0) return r.error = "--frames needs a positive whole number, not \"" + v + "\"", r;
+            o.frames = n;
+        } else if (a == "--seconds") {
+            if (!value(v)) return r;
+            double s = 0;
+            if (!ParseSeconds(v, s) || !(s > 0)) return r.error = "--seconds needs a positive number, not \"" + v + "\"", r;
+            o.seconds = s;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            unsigned s = 0;
+            if (!ParseNumber(v, s)) return r.error = "--seed needs a whole number, not \"" + v + "\"", r;
+            o.seed = s;
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 320 || h < 240 || w > 16384 || h > 16384)
+                return r.error = "--size needs WIDTHxHEIGHT of at least 320x240, not \"" + v + "\"", r;
+            o.width = w;
+            o.height = h;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
+        } else if (a == "--script") {
+            if (!value(o.script)) return r;
+        } else if (a == "--set") {
+            if (!value(v)) return r;
+            const size_t eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) return r.error = "--set needs KEY=VALUE, not \"" + v + "\"", r;
+            o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else {
+            r.error = "unknown option \"" + a + "\"";
+            return r;
+        }
+    }
+    if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs a window; drop --headless";
+    return r;
+}
+
+}  // namespace app

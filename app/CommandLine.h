@@ -1,0 +1,37 @@
+// The ironshift command line: what to run, for how long, where to keep data.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool bot = false;
+    bool offline = false;
+    bool fullscreen = false;
+    std::optional<long> frames;          ///< stop after this many frames
+    std::optional<double> seconds;       ///< stop after this much real time
+    std::string dataDir;                 ///< empty: the per-user folder
+    std::string screenshot;              ///< PNG written from the last frame
+    std::string scene;                   ///< scene to open first (default: the splash)
+    std::string script;                  ///< input script for bots and soak runs
+    std::optional<unsigned> seed;
+    int width = 1280;
+    int height = 720;
+    std::vector<std::pair<std::string, std::string>> settings;  ///< --set key=value
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  ///< non-empty: print it with the usage and exit non-zero
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

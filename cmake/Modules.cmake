@@ -1,0 +1,47 @@
+# ironshift_module(<layer> <name> DEPS ...) makes the static library ironshift_<name> from the
+# .cpp files of the folder that calls it. Each layer sees only its own include root and the
+# roots of the layers below it (through its dependencies), so `#include "game/..."` from the
+# engine fails to compile.
+set(IRONSHIFT_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
+foreach(layer engine packages game content app)
+  file(MAKE_DIRECTORY ${IRONSHIFT_INCLUDE_ROOTS}/${layer})
+  if(NOT EXISTS ${IRONSHIFT_INCLUDE_ROOTS}/${layer}/${layer})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${layer} ${IRONSHIFT_INCLUDE_ROOTS}/${layer}/${layer} SYMBOLIC)
+  endif()
+endforeach()
+
+set(IRONSHIFT_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+
+function(ironshift_module layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target ironshift_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${IRONSHIFT_INCLUDE_ROOTS}/${layer})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_compile_options(${target} PRIVATE ${IRONSHIFT_WARNINGS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${IRONSHIFT_INCLUDE_ROOTS}/${layer})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# ironshift_tests(<name> DEPS ...) builds tests/<path>/*.cpp of the calling folder into one
+# GoogleTest executable and registers every case with CTest.
+function(ironshift_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(NOT IRONSHIFT_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(tests_${name} ${sources})
+  target_link_libraries(tests_${name} PRIVATE ironshift_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_options(tests_${name} PRIVATE ${IRONSHIFT_WARNINGS})
+  gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

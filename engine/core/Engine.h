@@ -1,0 +1,188 @@
+// The engine: owns every scene object, runs the frame in the order of engine/core/README.md and
+// hosts the modules (physics, animation, rendering ...) as EngineSystems hooked into that frame.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+/// A module's hooks into the frame. Systems are owned by the engine and outlive every object.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void BeginFrame() {}                          ///< step 1: input and window events
+    virtual void FixedStep(float dt) {}                   ///< step 4: after FixedUpdate, per fixed step
+    virtual void AfterFixedStep() {}                      ///< step 4: after the step's contact calls
+    virtual void Animate(float dt, float unscaledDt) {}   ///< step 7
+    virtual void Render() {}                              ///< step 9
+    virtual void OnSceneUnloading(Scene& scene) {}        ///< before a scene's objects go
+    virtual void OnSceneActivated(Scene& scene) {}        ///< after a new scene's Awake/OnEnable
+};
+
+struct EngineConfig {
+    bool headless = true;          ///< no window, no GL, silent audio
+    uint32_t seed = 12345;         ///< random seed
+    std::filesystem::path dataDir; ///< saved progress, analytics and log; empty: none
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The running engine. Programmer error (assert) when there is none.
+    static Engine& Get();
+    static Engine* TryGet() { return current_; }
+
+    /// One frame of `realSeconds`.
+    void Tick(double realSeconds);
+    bool headless() const { return config_.headless; }
+    const EngineConfig& config() const { return config_; }
+
+    /// Adds a system at `order` (lower runs first in every hook). Returns it.
+    template <class S>
+    S& AddSystem(std::unique_ptr<S> system, int order) {
+        S& ref = *system;
+        AddSystemImpl(std::move(system), typeid(S), order);
+        return ref;
+    }
+    template <class S>
+    S* GetSystem() const {
+        auto it = systemsByType_.find(typeid(S));
+        return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    /// Tells every behaviour the app went to the background (true) or came back (false).
+    void NotifyApplicationPause(bool paused);
+
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    /// Objects alive now (all scenes).
+    size_t objectCount() const { return objects_.size(); }
+    int routinesRunning() const;
+
+    // --- Used by the core's own classes; not for game code. ---
+    GameObject& CreateObject(std::string name, Transform* parent);
+    void OnComponentAttached(GameObject& go, Behaviour* b);
+    void AttachClone(GameObject& go, std::unique_ptr<Component> c, const Behaviour* original);
+    void RefreshActive(GameObject& go);
+    void RefreshBehaviour(Behaviour& b);
+    void QueueDestroy(GameObject& go, float delay);
+    void QueueDestroy(Component& c, float delay);
+    void DestroyNow(GameObject& go);
+    void MoveToPersistent(GameObject& root);
+    void SetRootScene(GameObject& go, Scene* scene);
+    Coroutine StartRoutine(Behaviour& owner, Routine r);
+    void StopRoutine(Behaviour& owner, Coroutine c);
+    void StopRoutines(Behaviour& owner);
+    void AddInvoke(Behaviour& b, std::string name, float delay, float every);
+    void CancelInvokes(Behaviour& b, std::string_view name, bool all);
+    bool HasInvoke(const Behaviour& b, std::string_view name, bool any) const;
+    void BeginConstruction();
+    void EndConstruction(GameObject* root);
+    bool IsDeferred(const GameObject& go) const;
+    Scene& SceneForNewObjects();
+    uint64_t schedulerPass() const { return pass_; }
+    std::vector<GameObject*> LoadedRoots() const;
+    void RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op, bool background);
+    void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+    const std::string* SceneNameAt(int buildIndex) const;
+    bool HasScene(const std::string& name) const { return sceneDefs_.count(name) != 0; }
+    void SetBackgroundBudget(double s) { backgroundBudget_ = s; }
+
+private:
+    struct RoutineRunner {
+        Routine root;
+        Behaviour* owner = nullptr;
+        uint64_t id = 0;
+        bool dead = false;
+        int executing = 0;
+    };
+    struct PendingInvoke {
+        Ref<Behaviour> target;
+        std::string name;
+        double due = 0;
+        float every = -1.0f;
+        bool dead = false;
+    };
+    struct PendingDestroy {
+        Ref<Object> target;
+        GameObject* object = nullptr;
+        Component* component = nullptr;
+        double due = 0;
+    };
+    struct SceneDef {
+        int buildIndex;
+        SceneBuilder builder;
+    };
+    struct Loading {
+        std::string name;
+        std::shared_ptr<AsyncOperation> op;
+        bool background = false;
+        std::unique_ptr<Scene> scene;
+        std::unique_ptr<SceneBuild> build;
+        bool started = false;
+    };
+
+    void AddSystemImpl(std::unique_ptr<EngineSystem> s, std::type_index type, int order);
+    void Register(Behaviour& b);
+    void Unregister(Behaviour& b);
+    void ResumeRoutines(WaitKind phaseKind);
+    bool RoutineReady(const WaitState& w, WaitKind phaseKind, uint64_t pass) const;
+    void Resume(RoutineRunner& r);
+    void RunInvokes();
+    void RunStarts();
+    void Dispatch(int list);
+    void ProcessLoad();
+    bool RunBuildSteps(Loading& l, bool all);
+    void ActivateLoaded(Loading& l);
+    void UnloadScene(Scene& s);
+    void ProcessDestroys();
+    void DestroyComponentNow(Component& c);
+    void TeardownBehaviour(Behaviour& b);
+    void Compact();
+    void AwakenTree(GameObject& go);
+
+    static inline Engine* current_ = nullptr;
+    EngineConfig config_;
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<Scene>> scenes_;  // active scene and the persistent scene
+    Scene* activeScene_ = nullptr;
+    Scene* persistentScene_ = nullptr;
+    Scene* buildingScene_ = nullptr;
+
+    std::vector<Behaviour*> lists_[3];  // update, fixed update, late update
+    int holes_[3] = {0, 0, 0};
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<std::unique_ptr<RoutineRunner>> routines_;
+    uint64_t nextRoutineId_ = 1;
+    uint64_t pass_ = 0;
+    bool routinesDirty_ = false;
+    std::vector<PendingInvoke> invokes_;
+    std::vector<PendingDestroy> destroys_;
+    int constructionDepth_ = 0;
+    std::vector<GameObject*> constructed_;
+    double fixedAccumulator_ = 0;
+
+    std::map<std::string, SceneDef> sceneDefs_;
+    std::unique_ptr<Loading> loading_;
+    double backgroundBudget_ = 0.008;
+
+    std::vector<std::pair<int, std::unique_ptr<EngineSystem>>> systems_;
+    std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+};
+
+}  // namespace eng

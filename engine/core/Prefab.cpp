@@ -1,0 +1,94 @@
+#include "engine/core/Prefab.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+GameObject& CloneTree(const GameObject& src, Transform* parent, bool isRoot) {
+    GameObject& copy = Engine::Get().CreateObject(isRoot ? src.name + "(Clone)" : src.name, parent);
+    copy.tag = src.tag;
+    copy.layer = src.layer;
+    const Transform& st = src.transform();
+    copy.transform().SetLocalPosition(st.localPosition());
+    copy.transform().SetLocalRotation(st.localRotation());
+    copy.transform().SetLocalScale(st.localScale());
+    copy.SetActive(src.activeSelf());
+    for (const auto& c : src.components()) {
+        if (dynamic_cast<const Transform*>(c.get())) continue;
+        std::unique_ptr<Component> clone = c->Clone();
+        if (!clone) {
+            Log::Debug("Instantiate: a component of \"{}\" has no Clone and was not copied", src.name);
+            continue;
+        }
+        const auto* b = dynamic_cast<const Behaviour*>(c.get());
+        Engine::Get().AttachClone(copy, std::move(clone), b);
+    }
+    for (Transform* child : st.children()) CloneTree(child->gameObject(), &copy.transform(), false);
+    return copy;
+}
+
+}  // namespace
+
+GameObject& Instantiate(const Prefab& prefab) {
+    Engine& e = Engine::Get();
+    e.BeginConstruction();
+    GameObject& root = prefab.build();
+    e.EndConstruction(&root);
+    return root;
+}
+
+GameObject& Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Transform* parent) {
+    Engine& e = Engine::Get();
+    e.BeginConstruction();
+    GameObject& root = prefab.build();
+    if (parent) root.transform().SetParent(parent, true);
+    root.transform().SetPositionAndRotation(position, rotation);
+    e.EndConstruction(&root);
+    return root;
+}
+
+GameObject& Instantiate(const GameObject& original, Transform* parent) {
+    Engine& e = Engine::Get();
+    e.BeginConstruction();
+    GameObject& root = CloneTree(original, nullptr, true);
+    if (parent) root.transform().SetParent(parent, false);
+    e.EndConstruction(&root);
+    return root;
+}
+
+GameObject& Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation, Transform* parent) {
+    Engine& e = Engine::Get();
+    e.BeginConstruction();
+    GameObject& root = CloneTree(original, nullptr, true);
+    if (parent) root.transform().SetParent(parent, true);
+    root.transform().SetPositionAndRotation(position, rotation);
+    e.EndConstruction(&root);
+    return root;
+}
+
+void Destroy(GameObject& obj, float delay) { Engine::Get().QueueDestroy(obj, delay); }
+
+void Destroy(Component& component, float delay) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("Destroy: a Transform cannot be removed; destroy \"{}\" instead", component.gameObject().name);
+        return;
+    }
+    Engine::Get().QueueDestroy(component, delay);
+}
+
+void DestroyImmediate(GameObject& obj) { Engine::Get().DestroyNow(obj); }
+
+void DontDestroyOnLoad(GameObject& obj) {
+    Transform& root = obj.transform().root();
+    if (&root != &obj.transform())
+        Log::Warn("DontDestroyOnLoad: \"{}\" is not a root; keeping its root \"{}\"", obj.name, root.gameObject().name);
+    Engine::Get().MoveToPersistent(root.gameObject());
+}
+
+namespace detail {
+std::vector<GameObject*> LoadedRoots() { return Engine::Get().LoadedRoots(); }
+}  // namespace detail
+
+}  // namespace eng

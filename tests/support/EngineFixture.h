@@ -1,0 +1,43 @@
+// The shared test fixture: a headless engine in a temporary data folder, with the log captured.
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace eng::test {
+
+/// A fresh temporary folder, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs `frames` frames of `step` real seconds each (1/60 s by default).
+    void Tick(int frames = 1, double step = 1.0 / 60.0);
+    /// Runs frames until `seconds` of real time have passed.
+    void RunFor(double seconds, double step = 1.0 / 60.0);
+    /// Recreates the engine on the same data folder (saved progress kept).
+    void Restart();
+    /// True when any captured log line at error level exists.
+    bool HasErrorLog() const { return Log::CapturedContains("", LogLevel::Error); }
+
+    std::unique_ptr<TempDir> dataDir;
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace eng::test
