@@ -1,0 +1,38 @@
+// An RGBA8 image on the CPU, uploaded to GL lazily by the renderer (never in headless runs).
+// Generated textures (grids, stripes, noise), font atlases and UI sprites are all Textures.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Texture {
+public:
+    Texture(int width, int height, std::vector<uint8_t> rgba = {});
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// width*height*4 bytes, rows top to bottom.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    /// Writable pixels; call MarkDirty() after changing them so the GPU copy is refreshed.
+    std::vector<uint8_t>& mutablePixels() { return pixels_; }
+    void MarkDirty() { ++version_; }
+    uint64_t version() const { return version_; }
+    bool linearFilter = true;  ///< false: nearest (pixel art, masks)
+    bool repeat = true;        ///< false: clamp to edge
+
+    /// Renderer-private GPU handle; 0 until uploaded.
+    unsigned glHandle = 0;
+    uint64_t uploadedVersion = 0;
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace eng
