@@ -26,8 +26,10 @@ public:
     /// A store in memory only: nothing is saved (unit tests, or the last resort).
     static PrefStore InMemory();
 
+    /// Stores move (the moved-from one must not be used) but do not copy.
     PrefStore(PrefStore&&) noexcept;
     PrefStore& operator=(PrefStore&&) noexcept;
+    /// Closes the file; everything written is already on disk.
     ~PrefStore();
 
     /// Writes an int; committed to disk before returning.

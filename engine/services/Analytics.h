@@ -19,6 +19,7 @@ std::string_view ToString(ProgressionStatus status);
 struct AnalyticsEvent {
     ProgressionStatus status;
     std::string text;
+    /// Same status and text.
     bool operator==(const AnalyticsEvent&) const = default;
 };
 

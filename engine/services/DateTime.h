@@ -19,7 +19,9 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 /// the sign, so -1 h 30 min has Hours() -1 and Minutes() -30.
 class TimeSpan {
 public:
+    /// A zero-length span.
     constexpr TimeSpan() = default;
+    /// A span of exactly this many ticks.
     constexpr explicit TimeSpan(Ticks ticks) : length(ticks) {}
     /// A span of this many seconds, rounded to the nearest tick.
     static TimeSpan FromSeconds(double seconds);
@@ -45,9 +47,11 @@ public:
     /// The whole length in days, with fractions.
     double TotalDays() const;
 
+    /// Sum, difference and negation of spans, exact to the tick.
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(length + other.length); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(length - other.length); }
     constexpr TimeSpan operator-() const { return TimeSpan(-length); }
+    /// Longer spans compare greater.
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
@@ -89,11 +93,15 @@ public:
     /// This moment plus days of 24 hours.
     DateTime AddDays(double days) const;
 
+    /// This moment moved forward by span, same offset.
     DateTime operator+(TimeSpan span) const;
+    /// This moment moved back by span, same offset.
     DateTime operator-(TimeSpan span) const;
     /// The span from other to this.
     TimeSpan operator-(const DateTime& other) const;
+    /// Same moment, whatever the offsets.
     bool operator==(const DateTime& other) const { return moment == other.moment; }
+    /// Earlier moments compare less, whatever the offsets.
     auto operator<=>(const DateTime& other) const { return moment <=> other.moment; }
 
     /// The moment as UTC.
