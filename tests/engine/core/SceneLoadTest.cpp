@@ -1,0 +1,68 @@
+// Background loading: the bar really moves over several frames, then the scene swaps in.
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using SceneLoad = eng::test::EngineTest;
+
+TEST_F(SceneLoad, BackgroundLoadMovesProgressOverSeveralFramesThenActivates) {
+    eng::SceneManager::RegisterScene("Menu", 1, [](eng::SceneBuild& build) {
+        for (int i = 0; i < 8; ++i)
+            build.Step([i] { eng::GameObject::Create("Piece" + std::to_string(i)); });
+    });
+    eng::SceneManager::SetBackgroundBudget(0);  // one step a frame: deterministic
+    auto& old = eng::GameObject::Create("OldThing");
+    eng::Ref<eng::GameObject> oldRef(old);
+    auto op = eng::SceneManager::LoadSceneAsync("Menu");
+    std::vector<float> seen;
+    while (!op->isDone && seen.size() < 50) {
+        Tick();
+        seen.push_back(op->progress);
+        if (!op->isDone) {
+            EXPECT_TRUE(oldRef) << "the old scene plays on while the new one builds";
+            EXPECT_EQ(eng::GameObject::Find("Piece0"), nullptr) << "pieces stay out of the game until activation";
+        }
+    }
+    ASSERT_TRUE(op->isDone);
+    EXPECT_GE(seen.size(), 8u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LT(seen.front(), 0.5f);
+    EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+    EXPECT_FALSE(oldRef);
+    EXPECT_NE(eng::GameObject::Find("Piece7"), nullptr);
+}
+
+TEST_F(SceneLoad, HeldActivationWaitsAndReloadByBuildIndexRebuildsTheScene) {
+    int builds = 0;
+    eng::SceneManager::RegisterScene("GamePlay", 3, [&](eng::SceneBuild&) {
+        ++builds;
+        eng::GameObject::Create("Level");
+    });
+    auto op = eng::SceneManager::LoadSceneAsync("GamePlay");
+    op->allowSceneActivation = false;
+    Tick(5);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_LT(op->progress, 1.0f);
+    op->allowSceneActivation = true;
+    Tick();
+    EXPECT_TRUE(op->isDone);
+    eng::Ref<eng::GameObject> first(eng::GameObject::Find("Level"));
+    eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().buildIndex());
+    Tick();
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(first);
+    EXPECT_NE(eng::GameObject::Find("Level"), nullptr);
+}
+
+TEST_F(SceneLoad, AnUnknownSceneIsAClearErrorAndNothingChanges) {
+    auto& keep = eng::GameObject::Create("Keep");
+    eng::Ref<eng::GameObject> ref(keep);
+    eng::SceneManager::LoadScene("Nowhere");
+    Tick();
+    EXPECT_TRUE(ref);
+    EXPECT_TRUE(eng::Log::CapturedContains("no scene of that name", eng::LogLevel::Error));
+}
+
+}  // namespace
