@@ -99,6 +99,8 @@ private:
     int slot_[3] = {-1, -1, -1};
     int startSlot_ = -1;
     int routineCount_ = 0;
+    uint32_t routineEpoch_ = 0;
+    bool hadRoutines_ = false;
     int invokeCount_ = 0;
 };
 

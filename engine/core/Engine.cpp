@@ -43,7 +43,7 @@ Engine::~Engine() {
     }
     // Whatever a system or teardown created on the way out.
     while (!objects_.empty()) DestroyNow(objects_.begin()->first->transform().root().gameObject());
-    routines_.clear();
+    for (auto& bucket : waiting_) bucket.clear();
     for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) it->second.reset();
     systems_.clear();
     current_ = nullptr;
@@ -113,16 +113,17 @@ void Engine::Tick(double realSeconds) {
 }
 
 void Engine::Dispatch(int list) {
+    // Indexing (not iterators): behaviours enabled during the walk append to the list.
     auto& v = lists_[list];
     const size_t n = v.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = v[i];
-        if (!b || !b->started_) continue;
-        switch (list) {
-            case kUpdate: b->Update(); break;
-            case kFixed: b->FixedUpdate(); break;
-            default: b->LateUpdate(); break;
-        }
+    auto walk = [&](auto call) {
+        for (size_t i = 0; i < n; ++i)
+            if (Behaviour* b = v[i]; b && b->started_) call(b);
+    };
+    switch (list) {
+        case kUpdate: walk([](Behaviour* b) { b->Update(); }); break;
+        case kFixed: walk([](Behaviour* b) { b->FixedUpdate(); }); break;
+        default: walk([](Behaviour* b) { b->LateUpdate(); }); break;
     }
 }
 
@@ -335,6 +336,7 @@ void Engine::TeardownBehaviour(Behaviour& b) {
         b.OnDestroy();
     }
     StopRoutines(b);
+    if (b.hadRoutines_) purgePending_ = true;
     CancelInvokes(b, {}, true);
     if (b.startSlot_ >= 0 && static_cast<size_t>(b.startSlot_) < pendingStart_.size() &&
         pendingStart_[static_cast<size_t>(b.startSlot_)] == &b)
@@ -346,14 +348,15 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.pendingDestroy_ || !c.IsAlive()) return;
     c.pendingDestroy_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) TeardownBehaviour(*b);
+    PurgeRoutinesOfDestroyed();
     GameObject& go = c.gameObject();
     c.KillToken();
     std::erase_if(go.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
-void Engine::DestroyNow(GameObject& root) {
-    if (!objects_.count(&root) || root.pendingDestroy_) return;
+std::vector<GameObject*> Engine::TeardownTree(GameObject& root) {
     std::vector<GameObject*> order;
+    if (!objects_.count(&root) || root.pendingDestroy_) return order;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* go = stack.back();
@@ -369,15 +372,33 @@ void Engine::DestroyNow(GameObject& root) {
                 TeardownBehaviour(*b);
             }
     }
-    // Unlink the subtree from whatever still holds it.
+    return order;
+}
+
+void Engine::DeleteTree(const std::vector<GameObject*>& order) {
+    if (order.empty()) return;
+    GameObject& root = *order.front();
     if (Transform* p = root.transform_->parent_) std::erase(p->children_, root.transform_);
-    for (auto& s : scenes_) std::erase(s->roots_, &root);
-    if (loading_ && loading_->scene) std::erase(loading_->scene->roots_, &root);
+    else if (root.scene_) std::erase(root.scene_->roots_, &root);
     for (GameObject* go : order) {
         for (auto& c : go->components_) c->KillToken();
         go->KillToken();
     }
     for (GameObject* go : order) objects_.erase(go);
+}
+
+void Engine::PurgeRoutinesOfDestroyed() {
+    if (!purgePending_) return;
+    purgePending_ = false;
+    assert(executingRunners_.empty() && "objects with routines cannot be removed while a routine runs");
+    for (auto& bucket : waiting_)
+        std::erase_if(bucket, [](const RunnerPtr& r) { return r->owner->pendingDestroy_; });
+}
+
+void Engine::DestroyNow(GameObject& root) {
+    const std::vector<GameObject*> order = TeardownTree(root);
+    PurgeRoutinesOfDestroyed();
+    DeleteTree(order);
 }
 
 void Engine::MoveToPersistent(GameObject& root) {
@@ -417,28 +438,55 @@ Coroutine Engine::StartRoutine(Behaviour& owner, Routine r) {
     auto runner = std::make_unique<RoutineRunner>();
     runner->root = std::move(r);
     runner->owner = &owner;
+    owner.hadRoutines_ = true;
+    runner->epoch = owner.routineEpoch_;
     runner->id = nextRoutineId_++;
-    RoutineRunner& ref = *runner;
-    routines_.push_back(std::move(runner));
+    const Coroutine handle{runner->id};
     ++owner.routineCount_;
-    const Coroutine handle{ref.id};
-    Resume(ref);
+    ++liveRoutines_;
+    ResumeAndFile(std::move(runner));
     return handle;
 }
 
-void Engine::Resume(RoutineRunner& r) {
-    Routine::promise_type* leaf = &r.root.handle().promise();
+namespace {
+Routine::promise_type& LeafOf(Routine& root) {
+    Routine::promise_type* leaf = &root.handle().promise();
     while (leaf->child) leaf = leaf->child;
-    leaf->wait = {};
-    ++r.executing;
-    Routine::Handle::from_promise(*leaf).resume();
-    --r.executing;
-    if (r.root.done() && !r.dead) {
-        r.dead = true;
-        --r.owner->routineCount_;
-        routinesDirty_ = true;
+    return *leaf;
+}
+}  // namespace
+
+void Engine::ResumeAndFile(RunnerPtr r) {
+    Routine::promise_type& leaf = LeafOf(r->root);
+    if (leaf.wait.kind == WaitKind::Until) leaf.wait.until = nullptr;
+    leaf.wait.kind = WaitKind::None;
+    ++r->executing;
+    executingRunners_.push_back(r.get());
+    Routine::Handle::from_promise(leaf).resume();
+    executingRunners_.pop_back();
+    --r->executing;
+    if (r->root.done() && Alive(*r)) Kill(*r);
+    if (!Alive(*r)) return;  // the frames go with the runner
+    File(std::move(r));
+}
+
+void Engine::File(RunnerPtr r) {
+    switch (LeafOf(r->root).wait.kind) {
+        case WaitKind::FixedUpdate: waiting_[1].push_back(std::move(r)); break;
+        case WaitKind::EndOfFrame: waiting_[2].push_back(std::move(r)); break;
+        default: waiting_[0].push_back(std::move(r)); break;
     }
-    if (r.dead && r.executing == 0) r.root = Routine();
+}
+
+bool Engine::Alive(const RoutineRunner& r) {
+    return !r.dead && r.epoch == r.owner->routineEpoch_;
+}
+
+void Engine::Kill(RoutineRunner& r) {
+    if (!Alive(r)) return;
+    r.dead = true;
+    --r.owner->routineCount_;
+    --liveRoutines_;
 }
 
 bool Engine::RoutineReady(const WaitState& w, WaitKind phase, uint64_t pass) const {
@@ -458,48 +506,40 @@ bool Engine::RoutineReady(const WaitState& w, WaitKind phase, uint64_t pass) con
 }
 
 void Engine::ResumeRoutines(WaitKind phase) {
-    const uint64_t pass = ++pass_;
-    const size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineRunner* r = routines_[i].get();
-        if (r->dead || r->executing) continue;
-        const Routine::promise_type* leaf = &r->root.handle().promise();
-        while (leaf->child) leaf = leaf->child;
-        if (RoutineReady(leaf->wait, phase, pass)) Resume(*r);
+    const uint64_t pass = ++detail::schedulerPass;
+    const int index = phase == WaitKind::FixedUpdate ? 1 : phase == WaitKind::EndOfFrame ? 2 : 0;
+    std::vector<RunnerPtr>& batch = scratch_[index];
+    batch.clear();
+    batch.swap(waiting_[index]);
+    waiting_[index].reserve(batch.size());
+    // Whatever is filed during the walk (new routines, resumed ones) lands in waiting_ again.
+    for (RunnerPtr& r : batch) {
+        if (!Alive(*r)) continue;
+        if (RoutineReady(LeafOf(r->root).wait, phase, pass)) ResumeAndFile(std::move(r));
+        else waiting_[index].push_back(std::move(r));
     }
-    if (routinesDirty_) {
-        std::erase_if(routines_, [](const auto& r) { return r->dead && r->executing == 0; });
-        routinesDirty_ = false;
-    }
+    batch.clear();  // drops the runners that died while waiting
 }
 
 void Engine::StopRoutine(Behaviour& owner, Coroutine c) {
-    for (auto& r : routines_) {
-        if (r->id != c.id || r->owner != &owner || r->dead) continue;
-        r->dead = true;
-        --owner.routineCount_;
-        routinesDirty_ = true;
-        if (r->executing == 0) r->root = Routine();
-        return;
-    }
+    if (!c.id || owner.routineCount_ <= 0) return;
+    for (auto& bucket : waiting_)
+        for (auto& r : bucket)
+            if (r->id == c.id && r->owner == &owner) Kill(*r);
+    // A routine stopped while it runs is not filed; ResumeAndFile sees it dead when it yields.
+    for (RoutineRunner* r : executingRunners_)
+        if (r->id == c.id && r->owner == &owner) Kill(*r);
 }
 
 void Engine::StopRoutines(Behaviour& owner) {
     if (owner.routineCount_ <= 0) return;
-    for (auto& r : routines_) {
-        if (r->owner != &owner || r->dead) continue;
-        r->dead = true;
-        --owner.routineCount_;
-        routinesDirty_ = true;
-        if (r->executing == 0) r->root = Routine();
-    }
+    // O(1): every runner started under the old epoch is dead from now on.
+    ++owner.routineEpoch_;
+    liveRoutines_ -= owner.routineCount_;
+    owner.routineCount_ = 0;
 }
 
-int Engine::routinesRunning() const {
-    int n = 0;
-    for (const auto& r : routines_) n += r->dead ? 0 : 1;
-    return n;
-}
+int Engine::routinesRunning() const { return liveRoutines_; }
 
 // ---------------------------------------------------------------------------------------------
 // Delayed calls
@@ -625,8 +665,12 @@ void Engine::ProcessLoad() {
 }
 
 void Engine::UnloadScene(Scene& s) {
-    auto roots = s.roots_;
-    for (GameObject* r : roots) DestroyNow(*r);
+    std::vector<GameObject*> roots;
+    roots.swap(s.roots_);  // the whole list goes at once, not root by root
+    std::vector<std::vector<GameObject*>> trees;
+    for (GameObject* r : roots) trees.push_back(TeardownTree(*r));
+    PurgeRoutinesOfDestroyed();
+    for (const auto& t : trees) DeleteTree(t);
     s.loaded_ = false;
 }
 

@@ -95,7 +95,6 @@ public:
     void EndConstruction(GameObject* root);
     bool IsDeferred(const GameObject& go) const;
     Scene& SceneForNewObjects();
-    uint64_t schedulerPass() const { return pass_; }
     std::vector<GameObject*> LoadedRoots() const;
     void RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op, bool background);
     void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
@@ -106,7 +105,8 @@ public:
 private:
     struct RoutineRunner {
         Routine root;
-        Behaviour* owner = nullptr;
+        Behaviour* owner = nullptr;  // runners of a destroyed owner are purged before it goes
+        uint32_t epoch = 0;  // the owner's routine epoch at start; StopAllCoroutines moves it on
         uint64_t id = 0;
         bool dead = false;
         int executing = 0;
@@ -142,7 +142,11 @@ private:
     void Unregister(Behaviour& b);
     void ResumeRoutines(WaitKind phaseKind);
     bool RoutineReady(const WaitState& w, WaitKind phaseKind, uint64_t pass) const;
-    void Resume(RoutineRunner& r);
+    using RunnerPtr = std::unique_ptr<RoutineRunner>;
+    void ResumeAndFile(RunnerPtr r);
+    void File(RunnerPtr r);
+    void Kill(RoutineRunner& r);
+    static bool Alive(const RoutineRunner& r);
     void RunInvokes();
     void RunStarts();
     void Dispatch(int list);
@@ -152,6 +156,9 @@ private:
     void UnloadScene(Scene& s);
     void ProcessDestroys();
     void DestroyComponentNow(Component& c);
+    std::vector<GameObject*> TeardownTree(GameObject& root);
+    void DeleteTree(const std::vector<GameObject*>& order);
+    void PurgeRoutinesOfDestroyed();
     void TeardownBehaviour(Behaviour& b);
     void Compact();
     void AwakenTree(GameObject& go);
@@ -167,10 +174,14 @@ private:
     std::vector<Behaviour*> lists_[3];  // update, fixed update, late update
     int holes_[3] = {0, 0, 0};
     std::vector<Behaviour*> pendingStart_;
-    std::vector<std::unique_ptr<RoutineRunner>> routines_;
+    // Routines filed by what they wait for, so a pass only touches those it may resume:
+    // 0 frame/seconds/condition, 1 fixed update, 2 end of frame.
+    std::vector<RunnerPtr> waiting_[3];
+    std::vector<RunnerPtr> scratch_[3];  // reused between passes, never reallocated in steady state
+    int liveRoutines_ = 0;
+    bool purgePending_ = false;
+    std::vector<RoutineRunner*> executingRunners_;  // a stack: routines may start routines
     uint64_t nextRoutineId_ = 1;
-    uint64_t pass_ = 0;
-    bool routinesDirty_ = false;
     std::vector<PendingInvoke> invokes_;
     std::vector<PendingDestroy> destroys_;
     int constructionDepth_ = 0;

@@ -1,8 +1,6 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 #include <exception>
 
@@ -46,17 +44,4 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     return handle_;
 }
 
-namespace detail {
-
-void Suspend(Routine::promise_type& p, WaitKind kind, double seconds, std::function<bool()> until) {
-    WaitState& w = p.wait;
-    w.kind = kind;
-    w.frame = Time::frameCount;
-    Engine* e = Engine::TryGet();
-    w.pass = e ? e->schedulerPass() : 0;
-    w.resumeAt = (kind == WaitKind::Realtime ? Time::unscaledTime : Time::time) + seconds;
-    w.until = std::move(until);
-}
-
-}  // namespace detail
 }  // namespace eng

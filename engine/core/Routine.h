@@ -13,6 +13,8 @@
 // engine/core/README.md. Never make a routine of a capturing lambda: captures die before it ends.
 #pragma once
 
+#include "engine/core/Time.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -72,9 +74,23 @@ private:
 };
 
 namespace detail {
-/// Records the wait on the suspending routine; the scheduler resumes it when due.
-void Suspend(Routine::promise_type& p, WaitKind kind, double seconds, std::function<bool()> until = {});
+/// Counts the scheduler's passes, so a wait never resumes in the pass that recorded it.
+inline uint64_t schedulerPass = 0;
+/// Records the wait on the suspending routine; the scheduler resumes it when due. Inline
+/// because it runs once per routine per frame.
+inline void Suspend(Routine::promise_type& p, WaitKind kind, double seconds) {
+    WaitState& w = p.wait;
+    w.kind = kind;
+    w.frame = Time::frameCount;
+    w.pass = schedulerPass;
+    if (kind == WaitKind::Seconds) w.resumeAt = Time::time + seconds;
+    else if (kind == WaitKind::Realtime) w.resumeAt = Time::unscaledTime + seconds;
 }
+inline void SuspendUntil(Routine::promise_type& p, std::function<bool()> until) {
+    Suspend(p, WaitKind::Until, 0);
+    p.wait.until = std::move(until);
+}
+}  // namespace detail
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
@@ -119,7 +135,7 @@ struct WaitUntil {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { detail::Suspend(h.promise(), WaitKind::Until, 0, std::move(predicate)); }
+    void await_suspend(Routine::Handle h) { detail::SuspendUntil(h.promise(), std::move(predicate)); }
     void await_resume() const noexcept {}
 };
 
