@@ -1,0 +1,99 @@
+#include "app/App.h"
+
+#include "app/DataFolder.h"
+#include "app/Platform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Application.h"
+#include "engine/services/Network.h"
+#include "engine/services/Settings.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace app {
+namespace {
+
+constexpr double kHeadlessStep = 1.0 / 60.0;
+
+bool ShouldStop(const Options& o, long frames, double seconds) {
+    if (eng::Application::quitRequested()) return true;
+    if (o.frames && frames >= *o.frames) return true;
+    if (o.seconds && seconds >= *o.seconds) return true;
+    return false;
+}
+
+}  // namespace
+
+int RunApp(const Options& o) {
+    eng::Log::Init();
+    std::string error;
+    const std::filesystem::path dataDir = ResolveDataFolder(o.dataDir, error);
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "ironshift: %s\n", error.c_str());
+        return 2;
+    }
+    eng::Log::SetFile((dataDir / "ironshift.log").string());
+    eng::Log::Info("data folder {}", dataDir.string());
+
+    RegisterSettingDefaults();
+    eng::Settings::Load(dataDir);
+    for (const auto& [key, value] : o.settings) eng::Settings::Override(key, value);
+    if (o.offline) eng::Network::SetOverride(false);
+    eng::PlayerPrefs::Open(dataDir);
+    eng::Analytics::Open(dataDir);
+
+    int exitCode = 0;
+    {
+        eng::Engine engine(eng::EngineConfig{o.headless, o.seed.value_or(static_cast<unsigned>(std::time(nullptr))), dataDir});
+        Platform platform;
+        if (!platform.Open(engine, o)) {
+            exitCode = 3;
+        } else {
+            RegisterScenes();
+            const std::string first = o.scene.empty() ? FirstScene() : o.scene;
+            if (!eng::SceneManager::HasScene(first)) {
+                eng::Log::Error("no scene named \"{}\"; known scenes: {}", first, SceneList());
+                exitCode = 2;
+            } else {
+                eng::SceneManager::LoadScene(first);
+                long frames = 0;
+                double elapsed = 0;
+                auto last = std::chrono::steady_clock::now();
+                while (!ShouldStop(o, frames, elapsed)) {
+                    double step = kHeadlessStep;
+                    if (!o.headless) {
+                        const auto now = std::chrono::steady_clock::now();
+                        step = std::chrono::duration<double>(now - last).count();
+                        last = now;
+                        // Keep a window at no more than 60 frames a second when vsync is off.
+                        if (step < kHeadlessStep) {
+                            std::this_thread::sleep_for(std::chrono::duration<double>(kHeadlessStep - step));
+                            const auto after = std::chrono::steady_clock::now();
+                            step += std::chrono::duration<double>(after - now).count();
+                            last = after;
+                        }
+                    }
+                    platform.BeforeFrame();
+                    engine.Tick(step);
+                    platform.AfterFrame();
+                    ++frames;
+                    elapsed += step;
+                }
+                eng::Log::Info("ran {} frames, {:.1f} s of game time", frames, eng::Time::time);
+                if (!o.screenshot.empty() && !platform.SaveScreenshot(o.screenshot)) exitCode = 4;
+            }
+        }
+    }
+    eng::Analytics::Close();
+    eng::PlayerPrefs::Close();
+    eng::Log::SetFile("");
+    return exitCode;
+}
+
+}  // namespace app
