@@ -27,8 +27,10 @@ struct AxisDef {
     std::string altPositiveKey, altNegativeKey;
     int gamepadAxis = -1;                        ///< SDL_GameControllerAxis, -1 none
     float gamepadScale = 1.0f;
-    int mouseAxis = -1;                          ///< 0: mouse x motion, 1: mouse y motion
+    int mouseAxis = -1;                          ///< 0: mouse x motion, 1: mouse y motion (up positive), 2: wheel
     float sensitivity = 0.1f;                    ///< per pixel, for mouse axes
+    float keyRate = 3.0f;                        ///< units per second a key axis moves toward its target
+    float deadZone = 0.19f;                      ///< gamepad values nearer 0 than this read as 0
 };
 
 /// A named button: any of its keys, a mouse button or a gamepad button.
@@ -43,7 +45,8 @@ class Input {
 public:
     /// Value of a named axis this frame; exactly 0 when nothing feeds it.
     static float GetAxis(std::string_view name);
-    static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
+    /// Same sources, but keys give exactly -1, 0 or 1 with no smoothing.
+    static float GetAxisRaw(std::string_view name);
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
@@ -56,6 +59,8 @@ public:
     static bool GetMouseButtonUp(int button);
     /// Mouse position in window pixels, y down.
     static Vec2 mousePosition();
+    /// Wheel movement of this frame (y positive away from the user).
+    static Vec2 mouseScrollDelta();
     /// Pointer events of this frame, in order (the UI consumes these).
     static const std::vector<PointerInput>& pointerEvents();
     /// True once a key has been pressed in this run (desktop play).
@@ -74,7 +79,15 @@ public:
     static void ClearOverrides();
     static void PressKey(std::string_view key);
     static void ReleaseKey(std::string_view key);
+    /// Id 0 also moves the mouse and presses or releases its left button.
     static void InjectPointer(const PointerInput& p);
+    static void PressMouseButton(int button);
+    static void ReleaseMouseButton(int button);
+    /// Mouse motion in pixels (y down) added to the next frame, as a real mouse would.
+    static void InjectMouseMotion(Vec2 delta);
+    /// Stands in for a gamepad: `axis` is an SDL_GameControllerAxis, `value` in [-1, 1].
+    static void SetGamepadAxis(int axis, float value);
+    static void SetGamepadButton(int button, bool pressed);
 
     /// Back to the default axes and buttons, nothing pressed.
     static void Reset();
