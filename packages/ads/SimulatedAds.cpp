@@ -1,0 +1,230 @@
+// State changes of the simulated ad objects. Every handler holds the ad weakly and checks that
+// it was not destroyed, so an answer arriving after Destroy (or after the owner let go) is dropped.
+#include "packages/ads/SimulatedAds.h"
+
+namespace ads::detail {
+
+namespace {
+AdError NotReady(AdFormat format) {
+    return {"NotReady", "The " + std::string(ToString(format)) + " ad is not loaded"};
+}
+}  // namespace
+
+// --- Banner ------------------------------------------------------------------------------------
+
+SimBanner::SimBanner(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId, BannerSize size, BannerPosition position)
+    : net_(std::move(net)), unitId_(std::move(unitId)), size_(size), position_(position) {}
+
+SimBanner::~SimBanner() {
+    if (visible_)
+        if (auto net = net_.lock()) net->BannerVisibilityChanged(*this, false);
+}
+
+void SimBanner::Load(const AdRequest&) {
+    auto net = net_.lock();
+    if (!net || destroyed_ || loading_) return;
+    loading_ = true;
+    net->RequestFill({AdFormat::Banner, unitId_, false, false}, [w = weak_from_this()](std::optional<AdError> error) {
+        auto self = w.lock();
+        if (!self || self->destroyed_) return;
+        self->loading_ = false;
+        if (error) {
+            self->onFailedToLoad.Emit(*error);  // a refresh that fails keeps the creative it had
+            return;
+        }
+        self->loaded_ = true;
+        self->Refresh();
+        self->onLoaded.Emit();
+    });
+}
+
+void SimBanner::Show() {
+    hidden_ = false;
+    Refresh();
+}
+
+void SimBanner::Hide() {
+    hidden_ = true;
+    Refresh();
+}
+
+void SimBanner::Destroy() {
+    destroyed_ = true;
+    Refresh();
+}
+
+void SimBanner::Refresh() {
+    const bool visible = loaded_ && !hidden_ && !destroyed_;
+    if (visible == visible_) return;
+    visible_ = visible;
+    if (auto net = net_.lock()) net->BannerVisibilityChanged(*this, visible);
+}
+
+// --- Interstitial ------------------------------------------------------------------------------
+
+SimInterstitial::SimInterstitial(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId)
+    : net_(std::move(net)), unitId_(std::move(unitId)) {}
+
+void SimInterstitial::Load(const AdRequest&) {
+    auto net = net_.lock();
+    if (!net || state_ == State::Loading || state_ == State::Loaded || state_ == State::Destroyed) return;
+    state_ = State::Loading;
+    net->RequestFill({AdFormat::Interstitial, unitId_, false, false}, [w = weak_from_this()](std::optional<AdError> error) {
+        auto self = w.lock();
+        if (!self || self->state_ != State::Loading) return;
+        self->state_ = error ? State::Idle : State::Loaded;
+        if (error) self->onFailedToLoad.Emit(*error);
+        else self->onLoaded.Emit();
+    });
+}
+
+void SimInterstitial::Show() {
+    auto net = net_.lock();
+    if (!net || state_ == State::Destroyed) return;
+    auto w = weak_from_this();
+    auto alive = [w]() -> std::shared_ptr<SimInterstitial> {
+        auto self = w.lock();
+        return self && self->state_ != State::Destroyed ? self : nullptr;
+    };
+    if (state_ != State::Loaded) {
+        net->Post([alive, error = NotReady(AdFormat::Interstitial)] {
+            if (auto self = alive()) self->onFailedToShow.Emit(error);
+        });
+        return;
+    }
+    state_ = State::Shown;
+    AdSession::Handlers h;
+    h.presented = [alive] { if (auto self = alive()) self->onOpened.Emit(); };
+    h.clicked = [alive] { if (auto self = alive()) self->onClicked.Emit(); };
+    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onClosed.Emit(); };
+    net->OpenSession({AdFormat::Interstitial, unitId_, false, false}, std::move(h),
+                     [alive](const AdError& e) { if (auto self = alive()) self->onFailedToShow.Emit(e); });
+}
+
+// --- Rewarded video ----------------------------------------------------------------------------
+
+SimRewarded::SimRewarded(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId)
+    : net_(std::move(net)), unitId_(std::move(unitId)) {}
+
+void SimRewarded::Load(const AdRequest&) {
+    auto net = net_.lock();
+    if (!net || state_ == State::Loading || state_ == State::Loaded || state_ == State::Showing ||
+        state_ == State::Destroyed)
+        return;
+    state_ = State::Loading;
+    net->RequestFill({AdFormat::Rewarded, unitId_, false, true}, [w = weak_from_this()](std::optional<AdError> error) {
+        auto self = w.lock();
+        if (!self || self->state_ != State::Loading) return;
+        self->state_ = error ? State::Idle : State::Loaded;
+        if (error) self->onFailedToLoad.Emit(*error);
+        else self->onLoaded.Emit();
+    });
+}
+
+void SimRewarded::Show() {
+    auto net = net_.lock();
+    if (!net || state_ == State::Destroyed) return;
+    auto w = weak_from_this();
+    auto alive = [w]() -> std::shared_ptr<SimRewarded> {
+        auto self = w.lock();
+        return self && self->state_ != State::Destroyed ? self : nullptr;
+    };
+    if (state_ != State::Loaded) {
+        net->Post([alive, error = NotReady(AdFormat::Rewarded)] {
+            if (auto self = alive()) self->onFailedToShow.Emit(error);
+        });
+        return;
+    }
+    state_ = State::Showing;
+    const SimulatedAdNetwork::AdSlot slot{AdFormat::Rewarded, unitId_, false, true};
+    const Reward reward = net->RewardFor(slot);
+    AdSession::Handlers h;
+    h.presented = [alive] { if (auto self = alive()) self->onOpened.Emit(); };
+    h.earned = [alive, reward] { if (auto self = alive()) self->onEarnedReward.Emit(reward); };
+    h.closed = [alive](bool, std::optional<ShowCompletionState>) {
+        if (auto self = alive()) {
+            self->state_ = State::Idle;  // may be loaded again
+            self->onClosed.Emit();
+        }
+    };
+    net->OpenSession(slot, std::move(h), [alive](const AdError& e) {
+        if (auto self = alive()) {
+            self->state_ = State::Idle;
+            self->onFailedToShow.Emit(e);
+        }
+    });
+}
+
+// --- Rewarded interstitial ---------------------------------------------------------------------
+
+SimRewardedInterstitial::SimRewardedInterstitial(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId)
+    : net_(std::move(net)), unitId_(std::move(unitId)) {}
+
+void SimRewardedInterstitial::Show(std::function<void(const Reward&)> onReward) {
+    auto net = net_.lock();
+    if (!net || destroyed_) return;
+    auto w = weak_from_this();
+    auto alive = [w]() -> std::shared_ptr<SimRewardedInterstitial> {
+        auto self = w.lock();
+        return self && !self->destroyed_ ? self : nullptr;
+    };
+    if (shown_) {
+        net->Post([alive] {
+            if (auto self = alive()) self->onFailedToPresent.Emit({"AlreadyShown", "The ad was shown already"});
+        });
+        return;
+    }
+    shown_ = true;
+    const SimulatedAdNetwork::AdSlot slot{AdFormat::RewardedInterstitial, unitId_, false, true};
+    const Reward reward = net->RewardFor(slot);
+    const AdValue value = net->ImpressionValue(slot);
+    AdSession::Handlers h;
+    h.presented = [alive, value] {
+        if (auto self = alive()) {
+            self->onPresented.Emit();
+            self->onImpression.Emit();
+            self->onPaid.Emit(value);
+        }
+    };
+    h.earned = [alive, onReward, reward] {
+        if (alive() && onReward) onReward(reward);
+    };
+    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onDismissed.Emit(); };
+    net->OpenSession(slot, std::move(h), [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); });
+}
+
+// --- App open ----------------------------------------------------------------------------------
+
+SimAppOpen::SimAppOpen(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId, ScreenOrientation orientation)
+    : net_(std::move(net)), unitId_(std::move(unitId)), orientation_(orientation) {}
+
+void SimAppOpen::Show() {
+    auto net = net_.lock();
+    if (!net || destroyed_) return;
+    auto w = weak_from_this();
+    auto alive = [w]() -> std::shared_ptr<SimAppOpen> {
+        auto self = w.lock();
+        return self && !self->destroyed_ ? self : nullptr;
+    };
+    if (shown_) {
+        net->Post([alive] {
+            if (auto self = alive()) self->onFailedToPresent.Emit({"AlreadyShown", "The ad was shown already"});
+        });
+        return;
+    }
+    shown_ = true;
+    const SimulatedAdNetwork::AdSlot slot{AdFormat::AppOpen, unitId_, false, false};
+    const AdValue value = net->ImpressionValue(slot);
+    AdSession::Handlers h;
+    h.presented = [alive, value] {
+        if (auto self = alive()) {
+            self->onPresented.Emit();
+            self->onImpression.Emit();
+            self->onPaid.Emit(value);
+        }
+    };
+    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onDismissed.Emit(); };
+    net->OpenSession(slot, std::move(h), [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); });
+}
+
+}  // namespace ads::detail
