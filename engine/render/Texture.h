@@ -10,7 +10,16 @@ namespace eng {
 
 class Texture {
 public:
+    /// Marks a texture that lives only on the GPU (a render target's colour); it has no pixels.
+    struct GpuOnly {};
+
+    /// Empty `rgba` gives transparent black pixels.
     Texture(int width, int height, std::vector<uint8_t> rgba = {});
+    Texture(int width, int height, GpuOnly);
+    ~Texture();
+    /// A copy has the pixels and settings but no GPU copy of its own yet.
+    Texture(const Texture& o);
+    Texture& operator=(const Texture&) = delete;
     int width() const { return width_; }
     int height() const { return height_; }
     /// width*height*4 bytes, rows top to bottom.
@@ -22,14 +31,18 @@ public:
     bool linearFilter = true;  ///< false: nearest (pixel art, masks)
     bool repeat = true;        ///< false: clamp to edge
 
+    bool gpuOnly = false;      ///< drawn by the GPU (render target); pixels() is empty
+    bool flipY = false;        ///< rows are stored bottom to top (render targets); 2D drawing flips v
+
     /// Renderer-private GPU handle; 0 until uploaded.
     unsigned glHandle = 0;
     uint64_t uploadedVersion = 0;
+    unsigned glContext = 0;    ///< renderer-private: the GL context glHandle belongs to
 
 private:
+    std::vector<uint8_t> pixels_;
     int width_;
     int height_;
-    std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
 };
 

@@ -1,0 +1,349 @@
+// Frame planning: which renderer each camera draws, in what order and in how many calls. This
+// half never touches GL, so headless runs get the same lists, counters and visibility.
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/GLBackend.h"
+#include "engine/render/GpuGarbage.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+
+Renderer* g_renderer = nullptr;
+
+const MaterialPtr& MissingMaterial() {
+    // Magenta so a renderer without a material is noticed on screen, not silently invisible.
+    static const MaterialPtr m = Material::Create({1, 0, 1, 1}, "Missing");
+    return m;
+}
+
+bool InMask(uint32_t mask, int layer) { return (mask & (1u << (static_cast<unsigned>(layer) & 31u))) != 0; }
+
+}  // namespace
+
+bool CameraPass::Draws(const MeshRenderer& r) const {
+    const FramePlan* plan = g_renderer ? &g_renderer->lastFrame() : nullptr;
+    if (!plan) return false;
+    for (const DrawItem& item : items)
+        for (uint32_t i = item.firstInstance; i < item.firstInstance + item.instanceCount; ++i)
+            if (plan->instanceOwners[i] == &r) return true;
+    return false;
+}
+
+Renderer* Renderer::Instance() { return g_renderer; }
+
+Renderer::Renderer(Display* display) {
+    assert(!g_renderer && "Only one Renderer at a time: InstallRenderer reuses the installed one");
+    g_renderer = this;
+    AttachDisplay(display);
+}
+
+Renderer::~Renderer() {
+    if (Display* d = Display::Current(); d && gl_ && d->context() == gl_->context()) d->SetRedrawHook(nullptr);
+    gl_.reset();
+    if (g_renderer == this) g_renderer = nullptr;
+}
+
+void Renderer::AttachDisplay(Display* display) {
+    if (Display* d = Display::Current(); d && gl_ && d->context() == gl_->context()) d->SetRedrawHook(nullptr);
+    gl_.reset();
+    if (!display) {
+        viewport_ = ScreenSize();
+        return;
+    }
+    viewport_ = display->size();
+    if (GpuGarbage::Current() != display->context()) {
+        Log::Error("renderer: the display's GL context is not current; rendering headless");
+        return;
+    }
+    gl_ = GLBackend::Create(display->context(), shadowMapSize);
+    if (!gl_) {
+        Log::Error("renderer: GL programs could not be built; rendering headless");
+        return;
+    }
+    display->SetRedrawHook([this] {
+        if (hasGpu()) Execute();
+    });
+}
+
+bool Renderer::hasGpu() const { return gl_ && GpuGarbage::Current() == gl_->context(); }
+
+void Renderer::SetViewportSize(int width, int height) {
+    viewport_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    if (!hasGpu()) SetHeadlessScreenSize(viewport_);
+}
+
+void Renderer::QueueBillboards(std::span<const Billboard> quads, BillboardBlend blend, int layer) {
+    if (quads.empty()) return;
+    batches_.push_back({blend, layer, billboards_.size(), quads.size()});
+    billboards_.insert(billboards_.end(), quads.begin(), quads.end());
+}
+
+void Renderer::Render() {
+    // What was submitted during this frame is drawn now and kept until the next frame, so a
+    // screenshot after Present can draw the same picture again.
+    std::swap(quads_, drawnQuads_);
+    quads_.clear();
+    std::swap(billboards_, drawnBillboards_);
+    billboards_.clear();
+    std::swap(batches_, drawnBatches_);
+    batches_.clear();
+
+    Plan();
+    if (hasGpu()) {
+        Execute();
+        if (Display* d = Display::Current()) d->MarkDrawn();
+    } else {
+        drawnQuads_.clear();
+        drawnBillboards_.clear();
+        drawnBatches_.clear();
+    }
+}
+
+void Renderer::Execute() {
+    GLBackend::Frame f{&plan_, &drawnQuads_, &drawnBillboards_, &drawnBatches_, viewport_};
+    gl_->Execute(f, stats_);
+}
+
+void Renderer::Plan() {
+    stats_ = RenderStats();
+    plan_.instances.clear();
+    plan_.instanceOwners.clear();
+
+    const Light* sun = Light::sun();
+    plan_.hasSun = sun != nullptr;
+    plan_.sunDirection = sun ? sun->direction() : Vec3(0, -1, 0);
+    plan_.sunColor = sun ? Color(sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity, 1)
+                         : Color::Black();
+    plan_.ambient = RenderSettings::ambientLight;
+    plan_.fog = RenderSettings::fog;
+    plan_.fogColor = RenderSettings::fogColor;
+    plan_.fogStart = RenderSettings::fogStartDistance;
+    plan_.fogEnd = RenderSettings::fogEndDistance;
+
+    const auto& renderers = RenderWorld::Renderers();
+    worldBounds_.resize(renderers.size());
+    worldMatrices_.resize(renderers.size());
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const Mat4& m = renderers[i]->transform().localToWorldMatrix();
+        worldMatrices_[i] = &m;
+        worldBounds_[i] = renderers[i]->mesh ? renderers[i]->mesh->bounds().Transformed(m) : Bounds(Vec3(m[3]), Vec3(0));
+    }
+
+    std::vector<const Camera*> cameras(RenderWorld::Cameras().begin(), RenderWorld::Cameras().end());
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::erase_if(cameras, [](const Camera* c) {
+        const Vec4 r = c->pixelRect();
+        return r.z <= 0 || r.w <= 0;
+    });
+    plan_.passes.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) PlanCamera(*cameras[i], plan_.passes[i]);
+    stats_.cameras = static_cast<int>(cameras.size());
+
+    plan_.shadow.enabled = false;
+    plan_.shadow.items.clear();
+    if (sun && sun->shadows && !cameras.empty()) PlanShadows();
+
+    for (const CameraPass& pass : plan_.passes)
+        for (const DrawItem& item : pass.items) {
+            ++stats_.drawCalls;
+            if (item.instanceCount > 1) ++stats_.instancedCalls;
+            stats_.triangles += static_cast<int>(item.mesh->subMesh(item.submesh).indexCount / 3 * item.instanceCount);
+        }
+}
+
+void Renderer::PlanCamera(const Camera& cam, CameraPass& pass) {
+    pass.camera = &cam;
+    pass.items.clear();
+    pass.view = cam.worldToCameraMatrix();
+    pass.projection = cam.projectionMatrix();
+    pass.viewProjection = pass.projection * pass.view;
+    pass.position = cam.transform().position();
+    pass.pixelRect = cam.pixelRect();
+    pass.targetSize = cam.targetSize();
+    pass.target = cam.targetTexture;
+    pass.clear = cam.clearFlags;
+    pass.background = cam.backgroundColor;
+    pass.sky = cam.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox && RenderSettings::skybox->isSky()
+                   ? RenderSettings::skybox
+                   : nullptr;
+    pass.cullingMask = cam.cullingMask;
+    pass.farClip = cam.farClipPlane;
+
+    const Frustum frustum = Frustum::FromMatrix(pass.viewProjection);
+    const auto& renderers = RenderWorld::Renderers();
+    scratch_.clear();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const MeshRenderer* r = renderers[i];
+        if (!r->mesh || r->mesh->indices.empty()) continue;
+        if (!InMask(cam.cullingMask, r->gameObject().layer)) continue;
+        if (!frustum.Intersects(worldBounds_[i])) continue;
+        ++stats_.renderersDrawn;
+        const float distance = glm::length(worldBounds_[i].center - pass.position);
+        const int subs = r->mesh->subMeshCount();
+        const auto& mats = r->materials();
+        for (int s = 0; s < subs; ++s) {
+            const Material* m = mats.empty() ? MissingMaterial().get() : mats[static_cast<size_t>(std::min(s, static_cast<int>(mats.size()) - 1))].get();
+            if (!m) m = MissingMaterial().get();
+            if (m->isSky()) continue;
+            scratch_.push_back({r, r->mesh.get(), m, s, distance, m->isTransparent(), r->isStatic && instancing});
+        }
+        // The matrix is looked up again by index when the item is emitted.
+        (void)i;
+    }
+    auto opaqueEnd = std::stable_partition(scratch_.begin(), scratch_.end(), [](const Candidate& c) { return !c.transparent; });
+    std::sort(scratch_.begin(), opaqueEnd, [](const Candidate& a, const Candidate& b) {
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.submesh != b.submesh) return a.submesh < b.submesh;
+        if (a.isStatic != b.isStatic) return a.isStatic > b.isStatic;
+        return a.renderer->receiveShadows > b.renderer->receiveShadows;
+    });
+    std::stable_sort(opaqueEnd, scratch_.end(), [](const Candidate& a, const Candidate& b) { return a.distance > b.distance; });
+
+    auto materialPtr = [](const Candidate& c) -> MaterialPtr {
+        const auto& mats = c.renderer->materials();
+        if (mats.empty()) return MissingMaterial();
+        const MaterialPtr& m = mats[static_cast<size_t>(std::min(c.submesh, static_cast<int>(mats.size()) - 1))];
+        return m ? m : MissingMaterial();
+    };
+    const size_t opaqueCount = static_cast<size_t>(opaqueEnd - scratch_.begin());
+    size_t i = 0;
+    while (i < scratch_.size()) {
+        const Candidate& head = scratch_[i];
+        size_t end = i + 1;
+        if (i < opaqueCount && head.isStatic)
+            while (end < opaqueCount && scratch_[end].isStatic && scratch_[end].mesh == head.mesh &&
+                   scratch_[end].material == head.material && scratch_[end].submesh == head.submesh &&
+                   scratch_[end].renderer->receiveShadows == head.renderer->receiveShadows)
+                ++end;
+        DrawItem item;
+        item.mesh = head.renderer->mesh;
+        item.material = materialPtr(head);
+        item.submesh = head.submesh;
+        item.firstInstance = static_cast<uint32_t>(plan_.instances.size());
+        item.instanceCount = static_cast<uint32_t>(end - i);
+        item.transparent = head.transparent;
+        item.receiveShadows = head.renderer->receiveShadows;
+        item.distance = head.distance;
+        for (size_t k = i; k < end; ++k) {
+            plan_.instances.push_back(scratch_[k].renderer->transform().localToWorldMatrix());
+            plan_.instanceOwners.push_back(scratch_[k].renderer);
+        }
+        pass.items.push_back(std::move(item));
+        if (i < opaqueCount) pass.opaqueCount = pass.items.size();
+        i = end;
+    }
+    if (opaqueCount == 0) pass.opaqueCount = 0;
+}
+
+void Renderer::PlanShadows() {
+    const Light& sun = *Light::sun();
+    const Camera* cam = Camera::main();
+    if (!cam) cam = plan_.passes.front().camera;
+    ShadowPass& sp = plan_.shadow;
+    sp.direction = plan_.sunDirection;
+    sp.strength = std::clamp(sun.shadowStrength, 0.0f, 1.0f);
+
+    // A sphere around the part of the main camera's view the shadows cover: its size does not
+    // change as the camera turns, so shadow edges do not swim.
+    const Transform& t = cam->transform();
+    const float nearD = cam->nearClipPlane, farD = std::min(cam->farClipPlane, shadowDistance);
+    const float tanHalf = std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+    Vec3 corners[8];
+    int k = 0;
+    for (float d : {nearD, farD}) {
+        const float hh = cam->orthographic ? cam->orthographicSize : d * tanHalf;
+        const float hw = hh * cam->aspect();
+        for (float sx : {-1.0f, 1.0f})
+            for (float sy : {-1.0f, 1.0f}) corners[k++] = t.position() + t.forward() * d + t.right() * (sx * hw) + t.up() * (sy * hh);
+    }
+    Vec3 centre(0);
+    for (const Vec3& c : corners) centre += c / 8.0f;
+    float radius = 0;
+    for (const Vec3& c : corners) radius = std::max(radius, glm::length(c - centre));
+    radius = std::ceil(radius);
+
+    const Vec3 dir = sp.direction;
+    const Vec3 up = std::fabs(dir.y) > 0.99f ? Vector3::forward : Vector3::up;
+    const float back = radius + 150.0f;  // casters behind the covered sphere (tall buildings)
+    const Mat4 view = glm::lookAtLH(centre - dir * back, centre, up);
+    Mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, back + radius);
+    // Snap to whole texels.
+    const Vec4 origin = proj * view * Vec4(0, 0, 0, 1);
+    const float half = static_cast<float>(shadowMapSize) * 0.5f;
+    const Vec2 texel(origin.x * half, origin.y * half);
+    proj[3][0] += (std::round(texel.x) - texel.x) / half;
+    proj[3][1] += (std::round(texel.y) - texel.y) / half;
+    sp.lightViewProjection = proj * view;
+    sp.enabled = true;
+
+    const Frustum frustum = Frustum::FromMatrix(sp.lightViewProjection);
+    const auto& renderers = RenderWorld::Renderers();
+    scratch_.clear();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const MeshRenderer* r = renderers[i];
+        if (!r->castShadows || !r->mesh || r->mesh->indices.empty()) continue;
+        bool casts = !r->materials().empty();
+        for (const MaterialPtr& m : r->materials())
+            if (!m || !m->castsShadows || m->isTransparent() || m->isSky()) casts = false;
+        if (!casts || !frustum.Intersects(worldBounds_[i])) continue;
+        scratch_.push_back({r, r->mesh.get(), nullptr, -1, 0, false, r->isStatic && instancing});
+    }
+    std::sort(scratch_.begin(), scratch_.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.isStatic > b.isStatic;
+    });
+    size_t i = 0;
+    while (i < scratch_.size()) {
+        size_t end = i + 1;
+        if (scratch_[i].isStatic)
+            while (end < scratch_.size() && scratch_[end].isStatic && scratch_[end].mesh == scratch_[i].mesh) ++end;
+        DrawItem item;
+        item.mesh = scratch_[i].renderer->mesh;
+        item.submesh = -1;
+        item.firstInstance = static_cast<uint32_t>(plan_.instances.size());
+        item.instanceCount = static_cast<uint32_t>(end - i);
+        for (size_t k2 = i; k2 < end; ++k2) {
+            plan_.instances.push_back(scratch_[k2].renderer->transform().localToWorldMatrix());
+            plan_.instanceOwners.push_back(scratch_[k2].renderer);
+        }
+        stats_.shadowCasters += static_cast<int>(end - i);
+        sp.items.push_back(std::move(item));
+        i = end;
+    }
+}
+
+bool Renderer::IsVisibleToAnyCamera(const MeshRenderer& r) {
+    if (!r.attached() || !r.isActiveAndEnabled() || !r.mesh) return false;
+    const Bounds b = r.bounds();
+    for (const Camera* cam : RenderWorld::Cameras()) {
+        if (!InMask(cam->cullingMask, r.gameObject().layer)) continue;
+        const Vec4 rect = cam->pixelRect();
+        if (rect.z <= 0 || rect.w <= 0) continue;
+        if (Frustum::FromMatrix(cam->viewProjectionMatrix()).Intersects(b)) return true;
+    }
+    return false;
+}
+
+Renderer& InstallRenderer(Engine& engine, Display* display) {
+    if (Renderer* r = engine.GetSystem<Renderer>()) {
+        r->AttachDisplay(display);
+        return *r;
+    }
+    RenderSettings::Reset();
+    return engine.AddSystem(std::make_unique<Renderer>(display), kRendererOrder);
+}
+
+}  // namespace eng
