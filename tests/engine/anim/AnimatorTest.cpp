@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipBuilder.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
@@ -203,6 +204,30 @@ TEST_F(AnimatorTest, PlayJumpsAtOnceAndStartsTheStateFromZero) {
         EXPECT_EQ(rig.State(), "Attack7");
     }
     EXPECT_TRUE(eng::Log::CapturedContains("no state 'Missing'", eng::LogLevel::Warning));
+}
+
+TEST_F(AnimatorTest, ACopyStartsAtTheEntryStateWithTheSameController) {
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->AddTrigger("go");
+    ctl->AddState("Idle", Hold("Idle", 0, 1, true));
+    ctl->AddState("Attack", Hold("Attack", 1, 1, true));
+    ctl->AddTransition("Idle", "Attack").If("go");
+    Rig rig = Make(ctl);
+    rig.animator->speed = 2;
+    rig.animator->SetTrigger("go");
+    Tick(2);
+    ASSERT_EQ(rig.State(), "Attack");
+    GameObject& copy = eng::Instantiate(*rig.robot);
+    Animator* a = copy.GetComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    Tick(2);
+    EXPECT_EQ(a->controller(), ctl);
+    EXPECT_EQ(a->speed, 2.0f);
+    EXPECT_EQ(a->GetCurrentStateInfo().name, "Idle");
+    a->SetTrigger("go");
+    Tick(2);
+    EXPECT_EQ(a->GetCurrentStateInfo().name, "Attack");
+    EXPECT_EQ(copy.transform().Find("Arm")->localPosition().x, 1.0f);
 }
 
 class PlaysOnShow : public eng::Behaviour {

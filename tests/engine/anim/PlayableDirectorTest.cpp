@@ -90,7 +90,9 @@ TEST_F(DirectorTest, SignalsFireOncePerPassForwardBackwardAndPerLoop) {
         s.director->Play();
         Tick(c.frames, c.step);
         EXPECT_EQ(s.cues->Count("Power"), c.expected) << c.name;
-        if (!s.cues->calls.empty()) EXPECT_EQ(s.cues->calls[0].arg, "2") << c.name;
+        if (!s.cues->calls.empty()) {
+            EXPECT_EQ(s.cues->calls[0].arg, "2") << c.name;
+        }
     }
 }
 
