@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/services/Network.h"
 #include "engine/services/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTesting.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -30,6 +32,12 @@ protected:
         eng::Network::SetOverride(std::nullopt);
         eng::Settings::Reset();
         EngineTest::TearDown();
+    }
+    /// Taps the ad's close button as a player would; false when it is not on screen.
+    bool TapClose() {
+        if (!eng::ui::TapObject("DemoAds/FullScreen/CloseButton")) return false;
+        Tick(2);  // the tap is dispatched, then the closed event arrives
+        return true;
     }
     std::shared_ptr<ads::DemoAdNetwork> net;
 };
@@ -75,6 +83,9 @@ TEST_F(DemoAdNetworkTest, FillRateAndReachabilityDecideWhetherAnythingLoads) {
         EXPECT_EQ(appOpen != nullptr, fills);
         EXPECT_EQ(rewardedInter != nullptr, fills);
         EXPECT_EQ(errors, fills ? std::vector<std::string>{} : std::vector<std::string>(5, c.expectedError));
+        eng::GameObject* strip = eng::ui::FindIncludingHidden("DemoAds/Banner");
+        EXPECT_EQ(strip && strip->activeInHierarchy(), fills);
+        if (fills) EXPECT_EQ(strip->GetComponent<eng::RectTransform>()->GetScreenRect().min.y, 0.0f);  // along the top
         banner->Destroy();
     }
 }
@@ -100,13 +111,10 @@ TEST_F(DemoAdNetworkTest, AnInterstitialCanBeClosedOnlyAfterItsCountdown) {
     ASSERT_TRUE(net->screen());
     EXPECT_FALSE(net->screen()->closeVisible);
     EXPECT_EQ(net->screen()->countdownText, "Close in 1");
-    net->TapClose();
-    Tick();
+    EXPECT_FALSE(TapClose());
     EXPECT_FALSE(closed);
     RunFor(1.1);
-    EXPECT_TRUE(net->screen()->closeVisible);
-    net->TapClose();
-    Tick();
+    EXPECT_TRUE(TapClose());
     EXPECT_TRUE(closed);
     EXPECT_FALSE(net->screen());
 }
@@ -130,8 +138,7 @@ TEST_F(DemoAdNetworkTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         ASSERT_TRUE(net->screen());
         EXPECT_TRUE(net->screen()->closeVisible);  // a video may always be abandoned
         EXPECT_NEAR(net->screen()->progress, std::min(1.0, c.watchSeconds / 5.0), 0.02);
-        net->TapClose();
-        Tick();
+        EXPECT_TRUE(TapClose());
         EXPECT_TRUE(closed);
         EXPECT_EQ(earned, c.earned ? 1 : 0);
     }
