@@ -138,8 +138,8 @@ bool DragSlider(std::string_view path, float normalized, int pointerId) {
     const float from = slider->normalizedValue();
     // The press must land inside the rect, whose far edge is exclusive; the moves then carry
     // the value to exact positions (a drag keeps going outside the widget).
-    const float inside = std::min(from, 1.0f - 0.5f / std::max(r.width(), r.height()));
-    Queue(pointerId, PointerPhase::Down, at(inside));
+    const Vec2 press = glm::clamp(at(from), r.min, r.max - Vec2(0.5f));
+    Queue(pointerId, PointerPhase::Down, press);
     constexpr int kSteps = 4;
     for (int i = 1; i <= kSteps; ++i) Queue(pointerId, PointerPhase::Move, at(from + (normalized - from) * i / kSteps));
     Queue(pointerId, PointerPhase::Up, at(normalized));
