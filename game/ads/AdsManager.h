@@ -40,11 +40,11 @@ public:
     eng::Ref<eng::GameObject> rewardedDelayImage;  ///< shown during the reward delay; made under the manager when unset
 
     // --- State ---
-    std::shared_ptr<ads::BannerAd> bannerView;
-    std::shared_ptr<ads::InterstitialAd> interstitial;
-    std::shared_ptr<ads::RewardedAd> rewardedAd;
-    std::shared_ptr<ads::AppOpenAd> openAdd;
-    std::shared_ptr<ads::RewardedInterstitialAd> rewardedInterstitialAd;
+    std::shared_ptr<ads::BannerAd> bannerView;                          ///< the banner; empty until requested
+    std::shared_ptr<ads::InterstitialAd> interstitial;                  ///< replaced after every show
+    std::shared_ptr<ads::RewardedAd> rewardedAd;                        ///< loaded again each time it closes
+    std::shared_ptr<ads::AppOpenAd> openAdd;                            ///< empty until loaded, and after use
+    std::shared_ptr<ads::RewardedInterstitialAd> rewardedInterstitialAd; ///< kept until its dismissal reload replaces it
     bool isQuarraInterAvailable = false;     ///< set by a loaded event, cleared only by a load failure
     bool isQuarraRewardedAvailable = false;  ///< same, for the rewarded placement; read by rewarding callers
     std::function<void()> successCallBack;   ///< the reward action of the video being shown
@@ -59,11 +59,15 @@ public:
     static constexpr const char* kBlockUserKey = "BlockUser";
 
     // --- Lifecycle ---
+    /// Becomes `instance` and survives scene loads, or removes itself when one exists already.
     void Awake() override;
+    /// Starts both networks; loads everything 2 s later and shows the banner 3 s later.
     void Start() override;
+    /// Releases every ad (a banner must not outlive the manager).
     void OnDestroy() override;
     /// On every return to the foreground: the app-open frequency cap.
     void OnApplicationPause(bool paused) override;
+    /// The operations reachable by name (delayed calls, messages): those without arguments.
     const eng::OpTable& Ops() const override;
 
     // --- Placements ---
@@ -79,7 +83,9 @@ public:
     void ShowRewardedNimboPriority(std::function<void()> action);
     /// Shows the rewarded interstitial if one is loaded; `callback` runs when its reward is earned.
     void ShowRewardedInterstitialAd(std::function<void(const ads::Reward&)> callback);
+    /// Shows the banner if it exists.
     void ShowBanner();
+    /// Hides the banner if it exists.
     void HideBanner();
 
     // --- Operations no placement uses ---
@@ -102,21 +108,35 @@ public:
     void GiveRewardTest();
 
     // --- Loading ---
+    /// Requests the banner and loads every other ad of both networks, in that order.
     void LoadAllAds();
+    /// A new full-width banner at adPosition.
     void RequestBanner();
+    /// A new primary interstitial, replacing the current one.
     void LoadNimboInterstitial();
+    /// Asks the secondary network for its interstitial placement.
     void LoadQuarraInterstital();
+    /// A new primary rewarded video, replacing the current one.
     void LoadNimboRewardedVideo();
+    /// Asks the secondary network for its rewarded placement.
     void LoadQuarraRewarded();
+    /// Requests an app-open ad (landscape); a failure is logged.
     void LoadAppOpenAd();
+    /// Requests a rewarded interstitial; a failure is ignored.
     void LoadRewardedInterstital();
+    /// Shows the primary video with `action` as its reward action.
     void showNimboRewardedVideo(std::function<void()> action);
+    /// Shows the secondary video with `action` as its reward action.
     void ShowQuarraRewarded(std::function<void()> action);
 
     // --- Primary network events ---
+    /// Moves the reward action to the delay and (re)starts RewardDelay.
     void HandleUserEarnedReward(const ads::Reward& reward);
+    /// Loads the same video object again.
     void HandleRewardedAdClosed();
+    /// Shows the delay image for 3 real seconds, then runs the reward action once.
     eng::Routine RewardDelay();
+    /// Keeps a loaded rewarded interstitial and listens to it.
     void adLoadCallback(std::shared_ptr<ads::RewardedInterstitialAd> ad, std::optional<ads::AdError> error);
     void HandleAdFailedToPresent(const ads::AdError& error);  ///< rewarded interstitial
     void HandleAdDidPresent();                               ///< rewarded interstitial
@@ -125,9 +145,12 @@ public:
     void HandleAdFailedToPresentFullScreenContent(const ads::AdError& error);  ///< app-open
     void HandleAdDidPresentFullScreenContent();              ///< app-open
     void HandleAdDidRecordImpression();                      ///< app-open
+    /// Logs the revenue of an impression.
     void HandlePaidEvent(const ads::AdValue& value);
 
     // --- Secondary network notifications ---
+    /// Each logs; loaded and failed set and clear the availability flags; a completed rewarded
+    /// video runs the reward action at once and forgets it.
     void OnQuarraInitializationComplete();
     void OnQuarraInitializationFailed(ads::SecondaryInitError error, const std::string& message);
     void OnQuarraAdLoaded(const std::string& placementId);

@@ -55,6 +55,7 @@ public:
     /// Events waiting to be delivered.
     size_t pendingEvents() const;
 
+    /// Delivers the events that are due, then advances the networks that count real time.
     void BeginFrame() override;
 
 private:

@@ -85,7 +85,9 @@ TEST_F(DemoAdNetworkTest, FillRateAndReachabilityDecideWhetherAnythingLoads) {
         EXPECT_EQ(errors, fills ? std::vector<std::string>{} : std::vector<std::string>(5, c.expectedError));
         eng::GameObject* strip = eng::ui::FindIncludingHidden("DemoAds/Banner");
         EXPECT_EQ(strip && strip->activeInHierarchy(), fills);
-        if (fills) EXPECT_EQ(strip->GetComponent<eng::RectTransform>()->GetScreenRect().min.y, 0.0f);  // along the top
+        if (fills) {
+            EXPECT_EQ(strip->GetComponent<eng::RectTransform>()->GetScreenRect().min.y, 0.0f);  // along the top
+        }
         banner->Destroy();
     }
 }
