@@ -38,9 +38,8 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::
 }
 
 AudioSystem::~AudioSystem() {
+    // Sources have stopped their voices by now (the engine disables every object first).
     for (Voice& v : voices_) backend_->Stop(v.handle);
-    for (Voice& v : voices_)
-        if (v.owner && v.owner->voice_ == v.id) v.owner->voice_ = 0;
 }
 
 AudioSystem::Voice* AudioSystem::Find(VoiceId id) {

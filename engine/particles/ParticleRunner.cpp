@@ -49,6 +49,18 @@ void ParticleRunner::Animate(float dt, float unscaledDt) {
     }
 }
 
+bool ParticleRunner::Cast(const Vec3& from, const Vec3& to, float radius, uint32_t layerMask, ParticleHit& hit) const {
+    if (query) return query(from, to, radius, layerMask, hit);
+    const float a = from.y - radius - groundHeight, b = to.y - radius - groundHeight;
+    if (a < 0.0f || b >= 0.0f) return false;  // only crossing the plane from above counts
+    const float t = a / (a - b);
+    hit.point = from + (to - from) * t;
+    hit.point.y = groundHeight;
+    hit.normal = Vector3::up;
+    hit.object = ground.get();
+    return true;
+}
+
 void ParticleRunner::DispatchHits() {
     for (size_t i = 0; i < systems_.size(); ++i) {
         ParticleSystem* s = systems_[i];

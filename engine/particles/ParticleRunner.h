@@ -29,6 +29,8 @@ public:
     void Remove(ParticleSystem& s);
     /// Systems enabled right now.
     int systemCount() const;
+    /// The installed query, or else the ground plane (see ParticleCollision::Cast).
+    bool Cast(const Vec3& from, const Vec3& to, float radius, uint32_t layerMask, ParticleHit& hit) const;
 
     ParticleCollisionQuery query;   ///< installed world query; empty: the ground plane
     float groundHeight = 0.0f;      ///< y of the fallback ground plane

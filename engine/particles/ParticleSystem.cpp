@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/particles/ParticleCollision.h"
 #include "engine/particles/ParticleRunner.h"
 
 #include <algorithm>
@@ -187,6 +186,7 @@ void ParticleSystem::StepParticles(float dt) {
     const bool local = main.simulationSpace == ParticleSpace::Local;
     Vec3 gravity(0.0f, -kGravity * main.gravityModifier, 0.0f);
     if (local) gravity = transform().InverseTransformDirection(gravity);
+    const ParticleRunner* runner = collision.enabled ? &ParticleRunner::Get() : nullptr;  // looked up once, not per particle
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
@@ -196,9 +196,8 @@ void ParticleSystem::StepParticles(float dt) {
             p.velocity += gravity * dt;
             p.position += p.velocity * dt;
             ParticleHit hit;
-            if (collision.enabled &&
-                ParticleCollision::Cast(local ? transform().TransformPoint(before) : before, WorldPosition(p),
-                                        collision.radius, collision.collidesWith, hit)) {
+            if (runner && runner->Cast(local ? transform().TransformPoint(before) : before, WorldPosition(p),
+                                       collision.radius, collision.collidesWith, hit)) {
                 if (!p.collided && collision.sendCollisionMessages && hit.object) hits_.emplace_back(hit.object);
                 p.collided = true;  // one report per particle, however often it bounces
                 if (collision.response == ParticleCollisionResponse::Kill) {
