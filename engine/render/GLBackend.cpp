@@ -503,11 +503,13 @@ void GLBackend::DrawSky(const FramePlan& plan, const CameraPass& pass, const Mat
     SetVec3(sky_.sunDir, plan.sunDirection);
     SetVec3(sky_.sunColor, plan.hasSun ? plan.sunColor : Color::Black());
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // the screen-covering triangle is wound counter-clockwise
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
     ++stats.triangles;
+    glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }

@@ -22,7 +22,7 @@ std::vector<Pending>& PendingList() {
     return list;
 }
 void Add(unsigned context, Kind kind, unsigned handle) {
-    if (context == 0 || handle == 0) return;
+    if (context == 0 || handle == 0 || context != g_current) return;  // a dead context took its objects along
     PendingList().push_back({context, kind, handle});
 }
 

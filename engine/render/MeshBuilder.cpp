@@ -312,8 +312,9 @@ MeshBuilder& MeshBuilder::Extrude(std::span<const Vec2> outline, float height, c
         const float len = glm::length(e);
         if (len < 1e-6f) continue;
         const Vec3 n = Normalized({e.y, 0, -e.x});
-        const uint32_t i0 = Vertex({a.x, 0, a.y}, n, {run, 1});
-        const uint32_t i1 = Vertex({b.x, 0, b.y}, n, {run + len, 1});
+        // Walls are mapped in metres (u along the outline, v down from the top) so facades tile evenly.
+        const uint32_t i0 = Vertex({a.x, 0, a.y}, n, {run, height});
+        const uint32_t i1 = Vertex({b.x, 0, b.y}, n, {run + len, height});
         const uint32_t i2 = Vertex({b.x, height, b.y}, n, {run + len, 0});
         const uint32_t i3 = Vertex({a.x, height, a.y}, n, {run, 0});
         Quad(i0, i1, i2, i3);
