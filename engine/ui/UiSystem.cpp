@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/PointerHandlers.h"
@@ -143,7 +144,9 @@ void UiSystem::CollectQuads(std::vector<Quad2D>& out) const {
 }
 
 void UiSystem::Render() {
-    if (Engine::Get().headless()) return;  // nothing is drawn headless; layout and taps still work
+    // Nothing is drawn without a GPU (headless runs); layout and taps still work there.
+    const Renderer* renderer = Renderer::Instance();
+    if (!renderer || !renderer->hasGpu()) return;
     CollectQuads(quads_);
     for (const Quad2D& q : quads_) SubmitQuad2D(q);
 }
