@@ -59,6 +59,16 @@ void Engine::AddSystemImpl(std::unique_ptr<EngineSystem> s, std::type_index type
     auto at = std::upper_bound(systems_.begin(), systems_.end(), order,
                                [](int o, const auto& entry) { return o < entry.first; });
     systems_.insert(at, {order, std::move(s)});
+    hookOrder_.clear();
+    for (auto& entry : systems_) hookOrder_.push_back(entry.second.get());
+}
+
+template <class F>
+void Engine::ForEachSystem(F&& call) {
+    // A system may install another from inside a hook (lazily, on first use): walk a copy, so
+    // the newcomer starts with the next hook and nobody is called twice or skipped.
+    const std::vector<EngineSystem*> order = hookOrder_;
+    for (EngineSystem* s : order) call(*s);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -75,7 +85,7 @@ void Engine::Tick(double realSeconds) {
     ++Time::frameCount;
 
     // 1. input and window events
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeginFrame();
+    ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
     // 2. scene loads; new objects wake
     ProcessLoad();
     // 3. Start
@@ -89,8 +99,8 @@ void Engine::Tick(double realSeconds) {
         Time::inFixedTimeStep = true;
         Time::deltaTime = static_cast<float>(fixedDt);
         Dispatch(kFixed);
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep(static_cast<float>(fixedDt));
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AfterFixedStep();
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(static_cast<float>(fixedDt)); });
+        ForEachSystem([](EngineSystem& s) { s.AfterFixedStep(); });
         ResumeRoutines(WaitKind::FixedUpdate);
         Time::inFixedTimeStep = false;
         Time::deltaTime = dt;
@@ -101,11 +111,11 @@ void Engine::Tick(double realSeconds) {
     ResumeRoutines(WaitKind::NextFrame);
     RunInvokes();
     // 7. animation, timelines, tweens, particles
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Animate(dt, Time::unscaledDeltaTime);
+    ForEachSystem([&](EngineSystem& s) { s.Animate(dt, Time::unscaledDeltaTime); });
     // 8. LateUpdate
     Dispatch(kLate);
     // 9. render, then end-of-frame routines
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Render();
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
     ResumeRoutines(WaitKind::EndOfFrame);
     // 10. destruction
     ProcessDestroys();
@@ -677,7 +687,7 @@ void Engine::UnloadScene(Scene& s) {
 void Engine::ActivateLoaded(Loading& l) {
     std::unique_ptr<Loading> keep = std::move(loading_);
     Scene* old = activeScene_;
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnSceneUnloading(*old);
+    ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloading(*old); });
     UnloadScene(*old);
     std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == old; });
     Scene* fresh = l.scene.get();
@@ -688,7 +698,7 @@ void Engine::ActivateLoaded(Loading& l) {
     const auto roots = fresh->roots_;
     for (GameObject* r : roots)
         if (objects_.count(r)) AwakenTree(*r);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnSceneActivated(*fresh);
+    ForEachSystem([&](EngineSystem& s) { s.OnSceneActivated(*fresh); });
     keep->op->progress = 1.0f;
     keep->op->isDone = true;
     Log::Info("scene \"{}\" loaded ({} objects)", fresh->name_, objects_.size());

@@ -192,7 +192,10 @@ private:
     std::unique_ptr<Loading> loading_;
     double backgroundBudget_ = 0.008;
 
+    template <class F>
+    void ForEachSystem(F&& call);
     std::vector<std::pair<int, std::unique_ptr<EngineSystem>>> systems_;
+    std::vector<EngineSystem*> hookOrder_;  // systems_ in hook order, copied for each walk
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
 };
 
