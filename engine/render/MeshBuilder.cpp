@@ -32,7 +32,9 @@ uint32_t MeshBuilder::Vertex(const Vec3& p, const Vec3& n, const Vec2& uv) {
 void MeshBuilder::Triangle(uint32_t a, uint32_t b, uint32_t c) {
     const auto& p = mesh_.positions;
     const Vec3 face = glm::cross(p[b] - p[a], p[c] - p[a]);
-    if (glm::dot(face, face) < 1e-18f) return;
+    const float longest = std::max({glm::dot(p[b] - p[a], p[b] - p[a]), glm::dot(p[c] - p[b], p[c] - p[b]),
+                                    glm::dot(p[a] - p[c], p[a] - p[c])});
+    if (glm::dot(face, face) <= 1e-10f * longest * longest) return;  // slivers at poles and collapsed bands
     const Vec3 n = mesh_.normals[a] + mesh_.normals[b] + mesh_.normals[c];
     if (glm::dot(face, n) < 0) std::swap(b, c);
     mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
@@ -117,10 +119,12 @@ void MeshBuilder::Lathe(const std::vector<Vec2>& profile, const std::vector<Vec2
     const float yMin = profile.front().y, yMax = profile.back().y;
     for (size_t row = 0; row < profile.size(); ++row) {
         const float v = yMax == yMin ? 0.0f : 1.0f - (profile[row].y - yMin) / (yMax - yMin);
+        // A pole's radius comes out of sin() as 1e-8, not 0: make the ring one point.
+        const float radius = std::fabs(profile[row].x) < 1e-5f ? 0.0f : profile[row].x;
         for (int s = 0; s <= segments; ++s) {
             const float phi = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
             const float c = std::cos(phi), sn = std::sin(phi);
-            Vertex({profile[row].x * c, profile[row].y, profile[row].x * sn}, {normals[row].x * c, normals[row].y, normals[row].x * sn},
+            Vertex({radius * c, profile[row].y, radius * sn}, {normals[row].x * c, normals[row].y, normals[row].x * sn},
                    {static_cast<float>(s) / static_cast<float>(segments), v});
         }
     }
