@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/Platform.h"
+#include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

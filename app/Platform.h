@@ -28,13 +28,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// Settings every layer reads, with their defaults (ad units, links, demo ad behaviour).
-void RegisterSettingDefaults();
-/// Registers every scene of the game and the tool scenes.
-void RegisterScenes();
-/// The scene a plain launch opens.
-std::string FirstScene();
-/// Names of the registered scenes, for error messages.
-std::string SceneList();
-
 }  // namespace app
