@@ -1,0 +1,240 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletBridge.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include <functional>
+
+namespace eng {
+
+namespace {
+
+constexpr float kSolidTouch = 0.005f;  // metres: manifold points farther apart than this are near misses
+constexpr float kWheelTouch = 0.02f;   // a wheel resting on the road sits at about 0, give or take the ride
+
+// Overlaps of one trigger or wheel sensor, by exact shapes (Bullet's contact test).
+struct SensorTest final : btCollisionWorld::ContactResultCallback {
+    SensorTest(PhysicsWorld& w, Collider& s, const btCollisionObject* o,
+               std::function<void(Collider&, const ContactPoint*)> f)
+        : world(w), self(s), object(o), wheel(s.isWheel()), found(std::move(f)) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ObjectKind k = KindOf(o);
+        if (k == ObjectKind::None || o == object) return false;
+        if (wheel && IsSensor(k)) return false;  // triggers find wheels from their side
+        const Rigidbody* other = k == ObjectKind::Body ? BodyOf(o) : static_cast<Collider*>(o->getUserPointer())->attachedRigidbody();
+        const Rigidbody* mine = self.attachedRigidbody();
+        if (!mine && !other) return false;  // scenery meeting scenery says nothing
+        return !mine || mine != other;      // nor does a body meeting itself
+    }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > (wheel ? kWheelTouch : 0.0f)) return 0;
+        const bool selfFirst = w0->getCollisionObject() == object;
+        Collider* other = ColliderOf(selfFirst ? w1 : w0);
+        if (!other || other == &self) return 0;
+        if (!world.LayersCollide(self.gameObject().layer, other->gameObject().layer)) return 0;
+        ContactPoint p;
+        p.point = ToVec((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f);
+        // Bullet's normal points from the second shape to the first.
+        p.normal = ToVec(selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
+        p.separation = cp.getDistance();
+        p.thisCollider = &self;
+        p.otherCollider = other;
+        found(*other, &p);
+        return 0;
+    }
+
+    PhysicsWorld& world;
+    Collider& self;
+    const btCollisionObject* object;
+    bool wheel;
+    std::function<void(Collider&, const ContactPoint*)> found;
+};
+
+Vec3 VelocityOf(const Rigidbody* b) { return b ? b->velocity() : Vector3::zero; }
+
+}  // namespace
+
+void ContactTracker::See(Collider* a, Collider* b, bool trigger, const ContactPoint* point, const Vec3& impulseOnA) {
+    const bool swap = std::less<Collider*>()(b, a);
+    const Key key{swap ? b : a, swap ? a : b, trigger};
+    auto [it, inserted] = seenIndex_.try_emplace(key, seen_.size());
+    if (inserted) seen_.push_back(Seen{key, {}, {}});
+    Seen& s = seen_[it->second];
+    if (point) {
+        ContactPoint p = *point;
+        if (swap) {
+            p.normal = -p.normal;
+            std::swap(p.thisCollider, p.otherCollider);
+        }
+        s.points.push_back(p);
+    }
+    s.impulseOnA += swap ? -impulseOnA : impulseOnA;
+}
+
+void ContactTracker::CollectSolid(PhysicsWorld& world) {
+    btDispatcher* d = world.bullet().getDispatcher();
+    const int n = d->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = d->getManifoldByIndexInternal(i);
+        const int count = m->getNumContacts();
+        if (count == 0) continue;
+        const btCollisionObject* oa = m->getBody0();
+        const btCollisionObject* ob = m->getBody1();
+        for (int j = 0; j < count; ++j) {
+            const btManifoldPoint& cp = m->getContactPoint(j);
+            if (cp.getDistance() > kSolidTouch) continue;
+            Collider* ca = ColliderOf(oa, cp.m_index0);
+            Collider* cb = ColliderOf(ob, cp.m_index1);
+            if (!ca || !cb || ca == cb) continue;
+            ContactPoint p;
+            p.point = ToVec((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f);
+            p.normal = ToVec(cp.m_normalWorldOnB);  // from b towards a
+            p.separation = cp.getDistance();
+            p.thisCollider = ca;
+            p.otherCollider = cb;
+            See(ca, cb, false, &p, p.normal * cp.getAppliedImpulse());
+        }
+    }
+}
+
+void ContactTracker::CollectSensors(PhysicsWorld& world) {
+    for (Collider* c : world.colliders()) {
+        if (!c->object_ || !(c->isTrigger() || c->isWheel())) continue;
+        const bool trigger = !c->isWheel();
+        SensorTest test(world, *c, c->object_.get(), [&](Collider& other, const ContactPoint* p) {
+            // A wheel meeting a trigger is the trigger's to report; a wheel meeting a solid is a contact.
+            See(c, &other, trigger || other.isTrigger(), trigger ? nullptr : p, Vector3::zero);
+        });
+        world.bullet().contactTest(c->object_.get(), test);
+    }
+}
+
+void ContactTracker::Collect(PhysicsWorld& world) {
+    ++step_;
+    seen_.clear();
+    seenIndex_.clear();
+    CollectSolid(world);
+    CollectSensors(world);
+    for (Seen& s : seen_) {
+        auto [it, inserted] = pairs_.try_emplace(s.key);
+        Pair& pair = it->second;
+        pair.seenStep = step_;
+        pair.bodyA = s.key.a->attachedRigidbody();
+        pair.bodyB = s.key.b->attachedRigidbody();
+        if (inserted) {
+            ++s.key.a->pairCount_;
+            ++s.key.b->pairCount_;
+        }
+        Event e{inserted ? Kind::Enter : Kind::Stay, s.key.trigger, s.key.a, s.key.b, pair.bodyA, pair.bodyB,
+                std::move(s.points), s.impulseOnA, Vector3::zero, Vector3::zero};
+        if (const Rigidbody* b = pair.bodyA.get()) e.velocityA = b->stepStartVelocity_;
+        if (const Rigidbody* b = pair.bodyB.get()) e.velocityB = b->stepStartVelocity_;
+        queue_.push_back(std::move(e));
+    }
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.seenStep == step_) {
+            ++it;
+            continue;
+        }
+        --it->first.a->pairCount_;
+        --it->first.b->pairCount_;
+        queue_.push_back(Event{Kind::Exit, it->first.trigger, it->first.a, it->first.b, it->second.bodyA,
+                               it->second.bodyB, {}, Vector3::zero, VelocityOf(it->second.bodyA.get()),
+                               VelocityOf(it->second.bodyB.get())});
+        it = pairs_.erase(it);
+    }
+}
+
+void ContactTracker::Forget(Collider& c, bool notify) {
+    if (c.pairCount_ == 0) return;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->first.a != &c && it->first.b != &c) {
+            ++it;
+            continue;
+        }
+        --it->first.a->pairCount_;
+        --it->first.b->pairCount_;
+        if (notify)
+            queue_.push_back(Event{Kind::Exit, it->first.trigger, it->first.a, it->first.b, it->second.bodyA,
+                                   it->second.bodyB, {}, Vector3::zero, VelocityOf(it->second.bodyA.get()),
+                                   VelocityOf(it->second.bodyB.get())});
+        it = pairs_.erase(it);
+    }
+    // Outside a dispatch the exits go at once, while the leaving collider still exists.
+    if (notify && !dispatching_) Dispatch();
+}
+
+void ContactTracker::Dispatch() {
+    if (dispatching_) return;
+    dispatching_ = true;
+    // Calls may queue more (a hidden collider's exits); indexing picks those up in this pass.
+    for (size_t i = 0; i < queue_.size(); ++i) {
+        const Event e = std::move(queue_[i]);
+        Deliver(e, true);
+        Deliver(e, false);
+    }
+    queue_.clear();
+    dispatching_ = false;
+}
+
+void ContactTracker::Deliver(const Event& e, bool sideA) {
+    Collider* self = (sideA ? e.a : e.b).get();
+    Collider* other = (sideA ? e.b : e.a).get();
+    if (!self || !other) return;  // destroyed since: nobody to tell, or nothing to tell about
+    Rigidbody* selfBody = (sideA ? e.bodyA : e.bodyB).get();
+    Rigidbody* otherBody = (sideA ? e.bodyB : e.bodyA).get();
+    GameObject* targets[2] = {&self->gameObject(), nullptr};
+    if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
+
+    Collision collision;
+    if (!e.trigger) {
+        collision.collider = other;
+        collision.rigidbody = otherBody;
+        collision.gameObject = otherBody ? &otherBody->gameObject() : &other->gameObject();
+        collision.transform = &collision.gameObject->transform();
+        collision.contacts = e.points;
+        if (!sideA)
+            for (ContactPoint& p : collision.contacts) {
+                p.normal = -p.normal;
+                std::swap(p.thisCollider, p.otherCollider);
+            }
+        const Vec3 mine = sideA ? e.velocityA : e.velocityB;
+        const Vec3 theirs = sideA ? e.velocityB : e.velocityA;
+        collision.relativeVelocity = theirs - mine;
+        collision.impulse = sideA ? e.impulseOnA : -e.impulseOnA;
+    }
+
+    for (GameObject* go : targets) {
+        if (!go || !go->activeInHierarchy()) continue;
+        std::vector<Ref<Behaviour>> receivers;
+        for (Behaviour* b : go->GetComponents<Behaviour>()) receivers.emplace_back(b);
+        for (const Ref<Behaviour>& r : receivers) {
+            Behaviour* b = r.get();
+            if (!b || !go->activeInHierarchy()) continue;
+            if (e.trigger) {
+                switch (e.kind) {
+                    case Kind::Enter: b->OnTriggerEnter(*other); break;
+                    case Kind::Stay: b->OnTriggerStay(*other); break;
+                    case Kind::Exit: b->OnTriggerExit(*other); break;
+                }
+            } else {
+                switch (e.kind) {
+                    case Kind::Enter: b->OnCollisionEnter(collision); break;
+                    case Kind::Stay: b->OnCollisionStay(collision); break;
+                    case Kind::Exit: b->OnCollisionExit(collision); break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace eng
