@@ -134,10 +134,8 @@ void Renderer::Plan() {
 
     const auto& renderers = RenderWorld::Renderers();
     worldBounds_.resize(renderers.size());
-    worldMatrices_.resize(renderers.size());
     for (size_t i = 0; i < renderers.size(); ++i) {
         const Mat4& m = renderers[i]->transform().localToWorldMatrix();
-        worldMatrices_[i] = &m;
         worldBounds_[i] = renderers[i]->mesh ? renderers[i]->mesh->bounds().Transformed(m) : Bounds(Vec3(m[3]), Vec3(0));
     }
 
@@ -199,8 +197,6 @@ void Renderer::PlanCamera(const Camera& cam, CameraPass& pass) {
             if (m->isSky()) continue;
             scratch_.push_back({r, r->mesh.get(), m, s, distance, m->isTransparent(), r->isStatic && instancing});
         }
-        // The matrix is looked up again by index when the item is emitted.
-        (void)i;
     }
     auto opaqueEnd = std::stable_partition(scratch_.begin(), scratch_.end(), [](const Candidate& c) { return !c.transparent; });
     std::sort(scratch_.begin(), opaqueEnd, [](const Candidate& a, const Candidate& b) {

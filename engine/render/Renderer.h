@@ -157,7 +157,6 @@ private:
     };
     std::vector<Candidate> scratch_;
     std::vector<Bounds> worldBounds_;
-    std::vector<const Mat4*> worldMatrices_;
 };
 
 /// Creates the renderer (once) and hooks it into the frame; display == nullptr means headless.
