@@ -68,9 +68,7 @@ bool Platform::SaveScreenshot(const std::string& path) {
         eng::Log::Error("--screenshot {} needs a window (drop --headless; SDL_VIDEODRIVER=offscreen works)", path);
         return false;
     }
-    if (!state_->display->SaveScreenshot(path)) return false;
-    eng::Log::Info("screenshot written to {}", path);
-    return true;
+    return state_->display->SaveScreenshot(path);
 }
 
 }  // namespace app

@@ -4,8 +4,10 @@
 
 #include "content/showroom/SkySwitcher.h"
 #include "content/showroom/Spinner.h"
+#include "content/showroomui/ShowroomUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -71,6 +73,44 @@ MeshPtr Building() {
     b.NewSubMesh();  // slot 1: the roof
     b.Box({4.2f, 0.3f, 3.2f}, Color::White(), eng::Pose({0, 7.15f, 0}));
     return b.Build("ShowroomBuilding");
+}
+
+void AddFountain(eng::Transform& parent, eng::Vec3 at) {
+    auto& go = eng::GameObject::Create("Sparks", parent);
+    go.transform().SetPosition(at);
+    go.transform().SetEulerAngles({-90, 0, 0});  // the cone opens upward
+    auto& ps = go.AddComponent<eng::ParticleSystem>();
+    ps.main.startLifetime = {1.2f, 1.8f};
+    ps.main.startSpeed = {5.0f, 7.0f};
+    ps.main.startSize = {0.15f, 0.3f};
+    ps.main.startColor = {Color(1.0f, 0.85f, 0.3f), Color(1.0f, 0.45f, 0.1f)};
+    ps.main.gravityModifier = 0.6f;
+    ps.main.simulationSpace = eng::ParticleSpace::World;
+    ps.emission.rateOverTime = {60.0f};
+    ps.shape.shape = eng::ParticleShape::Cone;
+    ps.shape.angle = 15.0f;
+    ps.shape.radius = 0.2f;
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.end = {1, 1, 1, 0};
+    ps.renderer.blend = eng::BillboardBlend::Additive;
+}
+
+void AddSmoke(eng::Transform& parent, eng::Vec3 at) {
+    auto& go = eng::GameObject::Create("Smoke", parent);
+    go.transform().SetPosition(at);
+    go.transform().SetEulerAngles({-90, 0, 0});
+    auto& ps = go.AddComponent<eng::ParticleSystem>();
+    ps.main.startLifetime = {3.0f, 4.0f};
+    ps.main.startSpeed = {0.8f, 1.5f};
+    ps.main.startSize = {0.8f, 1.2f};
+    ps.main.startColor = {Color(0.35f, 0.35f, 0.38f, 0.6f)};
+    ps.emission.rateOverTime = {12.0f};
+    ps.shape.shape = eng::ParticleShape::Cone;
+    ps.shape.angle = 20.0f;
+    ps.sizeOverLifetime.enabled = true;
+    ps.sizeOverLifetime.end = 3.0f;
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.end = {1, 1, 1, 0};
 }
 
 void BuildShowroom() {
@@ -166,9 +206,12 @@ void BuildShowroom() {
         go.GetComponent<eng::MeshRenderer>()->isStatic = true;
     }
 
-    // Hooks for the other modules' showcase pieces.
-    eng::GameObject::Create("UIRoot");
-    eng::GameObject::Create("ParticlesRoot");
+    // The widget panel and two effects: sparks fountaining (additive) and smoke drifting (alpha).
+    auto& uiRoot = eng::GameObject::Create("UIRoot");
+    BuildShowroomUi(uiRoot.transform());
+    auto& particlesRoot = eng::GameObject::Create("ParticlesRoot");
+    AddFountain(particlesRoot.transform(), {6.0f, 0.0f, 4.0f});
+    AddSmoke(particlesRoot.transform(), {9.5f, 0.0f, 7.0f});
 }
 
 }  // namespace
