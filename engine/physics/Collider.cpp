@@ -50,7 +50,14 @@ Bounds Collider::bounds() const {
     Quat q;
     ShapePose(p, q);
     btVector3 lo, hi;
-    shape_->getAabb(ToBt(p, q), lo, hi);
+    const Vec3 scale = glm::abs(transform().lossyScale());
+    if (glm::all(glm::lessThanEqual(glm::abs(scale - builtScale_), Vec3(1e-6f)))) {
+        shape_->getAabb(ToBt(p, q), lo, hi);
+    } else if (auto rescaled = BuildShape(scale)) {  // rescaled since the last step
+        rescaled->getAabb(ToBt(p, q), lo, hi);
+    } else {
+        return Bounds();
+    }
     return Bounds::FromMinMax(ToVec(lo), ToVec(hi));
 }
 
