@@ -320,8 +320,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     for (Collider* c : owned) Unplace(*c);
     b.body_.reset();
     b.compound_.reset();
-    // What stays in the world falls to the next body up, or becomes scenery.
-    for (Collider* c : owned) Place(*c, true);
+    // What stays in the world falls to the next body up, or becomes scenery, at the next sync;
+    // when the whole object is being destroyed its colliders leave before then.
+    for (Collider* c : owned) homeless_.emplace_back(c);
 }
 
 void PhysicsWorld::RefreshBody(Rigidbody& b) {
@@ -468,6 +469,12 @@ void PhysicsWorld::DropFromRig(WheelCollider& w) {
 // The step
 
 void PhysicsWorld::SyncTransforms() {
+    if (!homeless_.empty()) {
+        const std::vector<Ref<Collider>> list = std::move(homeless_);
+        homeless_.clear();
+        for (const Ref<Collider>& r : list)
+            if (Collider* c = r.get(); c && c->registered_ && !c->shape_) Place(*c, true);
+    }
     for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];

@@ -103,6 +103,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<Rigidbody*, std::unique_ptr<VehicleRig>> rigs_;
+    std::vector<Ref<Collider>> homeless_;  // colliders whose body left; placed again at the next sync
     ContactTracker tracker_;
     uint64_t stepCount_ = 0;
     const Scene* unloading_ = nullptr;

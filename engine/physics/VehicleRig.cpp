@@ -44,25 +44,12 @@ struct WheelRaycaster final : btVehicleRaycaster {
     Rigidbody& body;
 };
 
-// Runs the suspension only while the car is dynamic: a kinematic chassis has no mass to push.
-struct VehicleAction final : btActionInterface {
-    VehicleAction(btRaycastVehicle& v, Rigidbody& b) : vehicle(v), body(b) {}
-    void updateAction(btCollisionWorld* world, btScalar dt) override {
-        if (!body.isKinematic()) vehicle.updateAction(world, dt);
-    }
-    void debugDraw(btIDebugDraw*) override {}
-    btRaycastVehicle& vehicle;
-    Rigidbody& body;
-};
-
 }  // namespace
 
 VehicleRig::VehicleRig(PhysicsWorld& world, Rigidbody& body)
     : world_(world), body_(body), raycaster_(std::make_unique<WheelRaycaster>(world, body)) {}
 
-VehicleRig::~VehicleRig() {
-    if (action_) world_.bullet().removeAction(action_.get());
-}
+VehicleRig::~VehicleRig() = default;
 
 void VehicleRig::Add(WheelCollider& w) {
     if (std::find(wheels_.begin(), wheels_.end(), &w) == wheels_.end()) wheels_.push_back(&w);
@@ -76,8 +63,6 @@ void VehicleRig::Remove(WheelCollider& w) {
 }
 
 void VehicleRig::Rebuild() {
-    if (action_) world_.bullet().removeAction(action_.get());
-    action_.reset();
     vehicle_.reset();
     btRigidBody* chassis = body_.body();
     if (!chassis || wheels_.empty()) return;
@@ -106,8 +91,6 @@ void VehicleRig::Rebuild() {
         info.m_frictionSlip = 1.5f * w->friction;
         info.m_rollInfluence = 0.1f;
     }
-    action_ = std::make_unique<VehicleAction>(*vehicle_, body_);
-    world_.bullet().addAction(action_.get());
     chassis->forceActivationState(DISABLE_DEACTIVATION);
 }
 
@@ -125,6 +108,10 @@ void VehicleRig::PreStep(float dt) {
         vehicle_->setBrake(braking ? w.brakeTorque / r * dt : 0.0f, n);
         vehicle_->setSteeringValue(w.steerAngle * Mathf::Deg2Rad, n);
     }
+    // Run before the step rather than as a Bullet action after it, so the suspension's push and
+    // gravity meet in the same integration and a car at rest reads zero velocity. A kinematic
+    // chassis has no mass to push.
+    if (!body_.isKinematic()) vehicle_->updateVehicle(dt);
 }
 
 void VehicleRig::PostStep(float dt) {

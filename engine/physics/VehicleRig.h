@@ -7,7 +7,6 @@
 #include <vector>
 
 class btRaycastVehicle;
-class btActionInterface;
 struct btVehicleRaycaster;
 
 namespace eng {
@@ -39,7 +38,6 @@ private:
     std::vector<WheelCollider*> wheels_;
     std::unique_ptr<btVehicleRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
-    std::unique_ptr<btActionInterface> action_;
     bool dirty_ = true;
 };
 
