@@ -1,0 +1,18 @@
+// The game's skies: the day sky of the city and the three galaxy skies of space play, each made
+// once and shared (the sky-switching code compares materials, so it must get the same ones).
+#pragma once
+
+#include "engine/render/Material.h"
+
+#include <array>
+
+namespace content::Skies {
+
+/// The city's daytime sky (blue overhead, hazy horizon).
+const eng::MaterialPtr& Day();
+/// The three galaxy skies, in the order space battles cycle through them.
+const std::array<eng::MaterialPtr, 3>& Galaxies();
+/// Puts the day sky up with the city's ambient light and haze (fog towards the horizon colour).
+void ApplyDay();
+
+}  // namespace content::Skies
