@@ -27,7 +27,7 @@ using eng::Vec3;
 /// Block rows built per loading step.
 constexpr int kBlockRowsPerStep = 2;
 /// Metres of open country around the city's outer road.
-constexpr float kOuterMargin = 300.0f;
+constexpr float kOuterMargin = 2500.0f;
 
 eng::MeshRenderer& StaticRenderer(GameObject& go, eng::MeshPtr mesh, std::vector<eng::MaterialPtr> materials, bool shadows = true) {
     auto& r = go.AddComponent<eng::MeshRenderer>();
@@ -84,14 +84,20 @@ void CityBuilder::BuildRoot() {
     auto& map = root.AddComponent<CityMap>();
     map.layout = layout_;
 
-    // The country around and under the city: one plane to look at, one slab to stand on.
-    const float size = t.extent() + kOuterMargin * 2.0f;
+    // The country around the city: a ring of four fields level with the roads (the city's own
+    // surfaces cover the inside, so nothing fights them for depth), and one slab to stand on.
+    const float inner = t.extent() * 0.5f, outer = inner + kOuterMargin;
     GameObject& ground = Child("Ground", root.transform(), Layers::Ground, "Ground");
-    ground.transform().SetPosition({0, -0.02f, 0});
-    StaticRenderer(ground, eng::MeshBuilder().Plane({size, size}, CityPalette::kOuterGround).Build("CountryGround"), {art_->ground}, false);
+    eng::MeshBuilder country;
+    const float band = outer - inner;
+    for (float side : {-1.0f, 1.0f}) {
+        country.Plane({outer * 2.0f, band}, CityPalette::kOuterGround, eng::Pose({0, 0, side * (inner + band * 0.5f)}));
+        country.Plane({band, inner * 2.0f}, CityPalette::kOuterGround, eng::Pose({side * (inner + band * 0.5f), 0, 0}));
+    }
+    StaticRenderer(ground, country.Build("CountryGround"), {art_->ground}, false);
     auto& slab = ground.AddComponent<eng::BoxCollider>();
-    slab.SetSize({size, 2.0f, size});
-    slab.SetCenter({0, -0.98f, 0});
+    slab.SetSize({outer * 2.0f, 2.0f, outer * 2.0f});
+    slab.SetCenter({0, -1.0f, 0});
 
     roads_ = Child("Roads", root.transform(), Layers::Ground, "Ground");
     blocks_ = Child("Blocks", root.transform());
@@ -210,7 +216,7 @@ eng::NavMeshBuildSettings CityBuilder::NavSettings() {
     s.agentClimb = 0.5f;
     s.cellSize = 1.0f;
     s.cellHeight = 0.2f;
-    s.tileSize = 64;
+    s.tileSize = 128;
     return s;
 }
 

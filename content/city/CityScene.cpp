@@ -23,7 +23,7 @@ void BuildCamera() {
     cam.transform().SetPosition({12.0f, 6.0f, -60.0f});
     cam.transform().SetEulerAngles({8.0f, 20.0f, 0.0f});
     auto& camera = cam.AddComponent<eng::Camera>();
-    camera.farClipPlane = 1200.0f;
+    camera.farClipPlane = 1600.0f;
     cam.AddComponent<FreeFlyCamera>();
 }
 

@@ -41,8 +41,8 @@ void ApplyDay() {
     eng::RenderSettings::ambientLight = {0.40f, 0.43f, 0.50f, 1};
     eng::RenderSettings::fog = true;
     eng::RenderSettings::fogColor = kHorizon;
-    eng::RenderSettings::fogStartDistance = 150.0f;
-    eng::RenderSettings::fogEndDistance = 900.0f;
+    eng::RenderSettings::fogStartDistance = 300.0f;
+    eng::RenderSettings::fogEndDistance = 1500.0f;
 }
 
 }  // namespace content::Skies
