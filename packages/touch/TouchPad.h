@@ -15,7 +15,6 @@ public:
     std::string verticalAxis = "Mouse Y";    ///< default "Mouse Y"
     float sensitivity = 0.1f;                ///< axis units per pixel moved; default 0.1 (the mouse's)
 
-    void OnBeginDrag(const eng::PointerEvent& e) override { last_ = e.position; }
     void OnPointerDown(const eng::PointerEvent& e) override { last_ = e.position; }
     void OnDrag(const eng::PointerEvent& e) override;
     bool dragsImmediately() const override { return true; }
