@@ -1,0 +1,74 @@
+#include "packages/vehicle/VehicleCamera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "packages/vehicle/CarController.h"
+
+#include <cmath>
+
+namespace vehicle {
+
+void VehicleCamera::SetTarget(eng::Transform* target) {
+    target_ = target;
+    snap_ = true;
+}
+
+void VehicleCamera::SetTarget(CarController& car) { SetTarget(&car.transform()); }
+
+void VehicleCamera::SetView(CameraView view) {
+    if (view != view_) snap_ = true;
+    view_ = view;
+}
+
+void VehicleCamera::NextView() { SetView(static_cast<CameraView>((static_cast<int>(view_) + 1) % kCameraViewCount)); }
+
+float VehicleCamera::ChaseFovAt(float kmh) const {
+    return eng::Mathf::Lerp(chaseFovMin, chaseFovMax, fovFullSpeed > 0.0f ? kmh / fovFullSpeed : 1.0f);
+}
+
+void VehicleCamera::LateUpdate() {
+    if (!changeViewKey.empty() && eng::Input::GetKeyDown(changeViewKey)) NextView();
+    Place(eng::Time::deltaTime);
+    if (onViewUpdate) onViewUpdate(view_);
+}
+
+void VehicleCamera::Place(float dt) {
+    eng::Transform* t = target_.get();
+    if (!t) return;
+    const eng::Vec3 pos = t->position();
+    const eng::Rigidbody* body = t->gameObject().GetComponent<eng::Rigidbody>();
+    if (body && !body->isKinematic()) speed_ = glm::length(body->velocity()) * 3.6f;
+    else if (!snap_ && dt > 0.0f) speed_ = eng::Distance(pos, lastTargetPos_) / dt * 3.6f;
+    lastTargetPos_ = pos;
+
+    eng::Camera* cam = GetComponent<eng::Camera>();
+    eng::Transform& self = transform();
+    switch (view_) {
+        case CameraView::Chase: {
+            // Behind the target's heading, flattened so a pitching car does not swing the view.
+            eng::Vec3 back = -eng::ProjectOnPlane(t->forward(), eng::Vector3::up);
+            if (glm::length(back) < 1e-3f) back = -eng::Vector3::forward;
+            back = glm::normalize(back);
+            const eng::Vec3 wanted = pos + back * chaseDistance + eng::Vector3::up * chaseHeight;
+            const float k = (snap_ || chaseDamping <= 0.0f) ? 1.0f : 1.0f - std::exp(-chaseDamping * dt);
+            self.SetPosition(eng::Lerp(self.position(), wanted, k));
+            self.LookAt(pos + eng::Vector3::up * chaseLookHeight);
+            if (cam) cam->fieldOfView = ChaseFovAt(speed_);
+            break;
+        }
+        case CameraView::FirstPerson:
+            self.SetPositionAndRotation(t->TransformPoint(firstPersonOffset), t->rotation());
+            if (cam) cam->fieldOfView = firstPersonFov;
+            break;
+        case CameraView::Wheel:
+            self.SetPositionAndRotation(t->TransformPoint(wheelOffset), t->rotation());
+            if (cam) cam->fieldOfView = wheelFov;
+            break;
+    }
+    snap_ = false;
+}
+
+}  // namespace vehicle

@@ -1,0 +1,67 @@
+// The camera of the car being driven: a chase view behind and above it whose field of view
+// widens with speed, a first-person view from the driver's seat and a wheel view low beside the
+// front wheel. Follows any transform (a car, a plane); speed comes from its Rigidbody, or from how
+// far it moved. Every frame, after placing itself, it calls onViewUpdate with the view it shows.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class Camera;
+}
+
+namespace vehicle {
+
+enum class CameraView { Chase = 0, FirstPerson = 1, Wheel = 2 };
+inline constexpr int kCameraViewCount = 3;
+
+class CarController;
+
+class VehicleCamera final : public eng::Behaviour {
+public:
+    float chaseDistance = 6.5f;       ///< metres behind the target; default 6.5
+    float chaseHeight = 2.3f;         ///< metres above it; default 2.3
+    float chaseLookHeight = 1.0f;     ///< looks at this height above the target's pivot; default 1
+    float chaseDamping = 6.0f;        ///< how fast the chase view catches up, 1/s; 0 snaps; default 6
+    float chaseFovMin = 50.0f;        ///< field of view at rest, degrees; default 50
+    float chaseFovMax = 60.0f;        ///< field of view at fovFullSpeed and above; default 60
+    float fovFullSpeed = 150.0f;      ///< km/h at which the chase view reaches chaseFovMax; default 150
+    eng::Vec3 firstPersonOffset{-0.35f, 1.05f, 0.2f};  ///< driver's eye in the target's frame
+    float firstPersonFov = 65.0f;     ///< default 65
+    eng::Vec3 wheelOffset{-1.25f, 0.25f, 0.4f};        ///< beside the front-left wheel, target's frame
+    float wheelFov = 60.0f;           ///< default 60
+    std::string changeViewKey = "c";  ///< key that steps through the views; empty: none
+    /// Called every frame with the view shown (a game fades the car's glass in first person).
+    std::function<void(CameraView)> onViewUpdate;
+
+    /// Follows `target` (nullptr: stays where it is). Snaps to the new target at once.
+    void SetTarget(eng::Transform* target);
+    void SetTarget(CarController& car);
+    eng::Transform* target() const { return target_.get(); }
+    void SetView(CameraView view);
+    /// Chase → first person → wheel → chase.
+    void NextView();
+    CameraView view() const { return view_; }
+    /// The target's speed in km/h as the camera last measured it.
+    float targetSpeed() const { return speed_; }
+    /// The chase field of view for a speed in km/h.
+    float ChaseFovAt(float kmh) const;
+
+    void LateUpdate() override;
+
+private:
+    void Place(float dt);
+
+    eng::Ref<eng::Transform> target_;
+    CameraView view_ = CameraView::Chase;
+    float speed_ = 0.0f;
+    eng::Vec3 lastTargetPos_{0, 0, 0};
+    bool snap_ = true;
+};
+
+}  // namespace vehicle
