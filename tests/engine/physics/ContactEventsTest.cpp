@@ -157,3 +157,43 @@ TEST_F(ContactEvents, ACallbackMayDestroyAndMoveObjectsSafely) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+using LayerMatrix = EngineTest;
+
+TEST_F(LayerMatrix, IgnoredLayerPairsPassThroughEachOtherAndSayNothing) {
+    GameObject& ground = StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    ground.layer = 9;
+    GameObject& ghost = DynamicBall("Ghost", {0, 2, 0});
+    ghost.layer = 10;
+    GameObject& rock = DynamicBall("Rock", {3, 2, 0});
+    auto& log = ground.AddComponent<ContactLog>();
+    Physics::IgnoreLayerCollision(9, 10);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 9));
+    RunFor(2.0);
+    EXPECT_LT(ghost.transform().position().y, -5.0f) << "fell through";
+    EXPECT_NEAR(rock.transform().position().y, 0.5f, 0.05f);
+    EXPECT_EQ(log.calls, std::vector<std::string>{"CollisionEnter:Rock"});
+}
+
+TEST_F(LayerMatrix, CollidersOfADestroyedBodyStayAsScenery) {
+    GameObject& wreck = GameObject::Create("Wreck");
+    wreck.transform().SetPosition({0, 5, 0});
+    auto& body = wreck.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    auto& shell = wreck.AddComponent<BoxCollider>();
+    Tick(1);
+    ASSERT_EQ(shell.attachedRigidbody(), &body);
+    Destroy(body);
+    Tick(2);
+    EXPECT_EQ(shell.attachedRigidbody(), nullptr);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::down, hit));
+    EXPECT_EQ(hit.collider, &shell);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
+}  // namespace
+}  // namespace eng::test
