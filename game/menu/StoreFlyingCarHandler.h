@@ -1,0 +1,24 @@
+// Paints every slot of every renderer of a flying car with the character's colour.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <vector>
+
+namespace game {
+
+class StoreFlyingCarHandler final : public eng::Behaviour {
+public:
+    std::vector<eng::Ref<eng::MeshRenderer>> body;
+    std::vector<eng::MaterialPtr> heliMaterials;  ///< one per character
+    std::vector<eng::MaterialPtr> mat;            ///< kept with the content; not read
+    eng::MaterialPtr defaultMaterial, defaultMaterial01;
+    bool isMainMenu = false;
+    bool isAniamtion = false;
+
+    void OnEnable() override;
+};
+
+}  // namespace game

@@ -1,0 +1,133 @@
+// Switches the player between its bodies: the robot, the car, the character's bus and the air
+// forms. A switch hides the current body and plays a transformation effect where it stood; the
+// effect's last animation event (TransformAnimationHandler) completes it: the new body, its
+// camera and controls, and every enemy and the traffic retargeted to it. One per level scene.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "game/transform/PlayerState.h"
+
+#include <functional>
+#include <vector>
+
+namespace game {
+
+class CreateAI;
+
+class TransformHandler final : public eng::Behaviour {
+public:
+    /// The live handler; null outside the level scene.
+    static inline TransformHandler* instance = nullptr;
+
+    playerstate currentState = playerstate::robot;  ///< the live form; written at the start and the end of a switch
+
+    // --- Bodies ---
+    eng::Ref<eng::GameObject> Robot;        ///< copied from MainManager by AssignObjects
+    eng::Ref<eng::GameObject> Car;          ///< copied from MainManager::CarTwo by AssignObjects
+    eng::Ref<eng::GameObject> featuredBus;  ///< the bus of the flying-bus switch
+    eng::Ref<eng::GameObject> spaceShip;
+    eng::Ref<eng::GameObject> heliCopter;
+    eng::Ref<eng::GameObject> flyingCar;
+    eng::Ref<eng::GameObject> flyingBus;
+
+    // --- Cameras ---
+    eng::Ref<eng::Behaviour> robotCam;      ///< the robot's follow camera component
+    eng::Ref<eng::Behaviour> vehicleCam;     ///< the vehicle camera, pointed at the car being driven
+    eng::Ref<eng::GameObject> CameraObj;         ///< gameplay camera object, hidden while an effect plays
+    eng::Ref<eng::GameObject> spaceShipCam, heliCam, FlyingCamera, flyingBusCamera;
+    float cameraFar = 1000.0f;                   ///< the robot camera's far clip distance
+
+    // --- Canvases and buttons ---
+    eng::Ref<eng::GameObject> robotCanvas, carCanvas, spaceShipCanvas, heliCanvas, FlyingCarCanvas, flyingBusCanvas;
+    eng::Ref<eng::GameObject> spaceshipControls;
+    eng::Ref<eng::GameObject> FlyingCarTransformBtn;  ///< only the fifth character may fly the car
+    eng::Ref<eng::GameObject> flyingBusTransformBtn;  ///< only the fifth character may fly the bus
+    eng::Ref<eng::GameObject> spaceShipToRobotBtn, heliToRobotBtn;
+
+    // --- Transformation effects, each ending with its completion event ---
+    eng::Ref<eng::GameObject> robotToBus, busToRobot, robotToCar, carToRobot;
+    eng::Ref<eng::GameObject> robotToSpaceship, spaceShipToRobot, robotToHeli, HeliToRobot;
+
+    std::vector<eng::Ref<eng::GameObject>> ObjectsToHideOnPlane;  ///< exist only while a ground form is active
+    eng::Ref<CreateAI> AiCreateScript;                            ///< the traffic spawner following ground/air forms
+
+    // --- Driving ---
+    eng::Ref<eng::GameObject> brakeSound;         ///< on in vehicle forms, off in the robot
+    eng::MaterialPtr glassMat;                    ///< the car's glass
+    eng::MaterialPtr glassMatForFeatureBus;       ///< the featured bus's glass
+    eng::Color color;                             ///< the last glass colour written
+
+    // --- Play start ---
+    eng::Ref<eng::GameObject> modeObjective, JetModeObjective, jetsDesroyedText;
+    bool isInAir = false;  ///< the robot is falling or flying
+
+    /// The minimap's followed transform, set by content when a minimap is present.
+    std::function<void(eng::Transform&)> setMinimapTarget;
+    /// Handling preset chosen for the car and the buses.
+    static constexpr int kVehiclePreset = 4;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    const eng::OpTable& Ops() const override;
+
+    /// Takes the robot and car bodies from MainManager.
+    void AssignObjects();
+    /// The form set-up of each mode when play begins.
+    void InitializeGame();
+
+    void TransformToCar();
+    void TransformToBus();
+    void TransformToRobot();
+    void ShowCarFromRobot();
+    void ShowBusFromRobot();
+    void showRobotFromCar();
+    void showRobotFromBus();
+
+    /// The air forms: the body shown at once, ground-only objects and traffic off.
+    void TransformToSpaceShip();
+    void TransformToHeliCopter();
+    void TransformToFlyingCar();
+    void ShowSpaceShipFromRobot();
+    void ShowHeliFromRobot();
+    void CompleteHeliToRobot();
+    void showRobotFromAeroPlane();
+
+    /// Sets the robot, car, spaceship and heli canvases; logs "EnableCanvas Called". The fifth flag does nothing.
+    void EnableCanvas(bool rCanvas, bool cCanvas, bool sSCanvas, bool hCanvas, bool mCanvas);
+    /// Points enemies, traffic and minimap at the current body.
+    void UpdateAiPlayer();
+    /// Every AI fighter chases `target`.
+    void ChangeAiTarget(eng::Transform& target);
+    /// Ground-only objects and traffic on (ground forms) or off (air forms).
+    void HandlePlaneObjects(bool val);
+    /// Hides every body and air camera (the level is won).
+    void HideAllPlayers();
+    /// Vehicle camera back to its chase view.
+    void HandleCameraLock();
+    void changeMaterialAlpha(float val);
+    void ChangeMaterialAlphaForFeatureBus(float val);
+    void AssignCullingMask() {}
+    void EnabeFlyingSpawnPoints() {}
+
+    /// The body of `form` (the character's bus for `bus`); null for a form without one.
+    eng::GameObject* BodyOf(playerstate form) const;
+    /// The character's bus.
+    eng::GameObject* CurrentBus() const;
+
+private:
+    void DetachRobotCamera();
+    void SetSteeringSlowRamp(bool slow);
+    void SelectVehiclePreset(eng::GameObject& body);
+    void FollowWithVehicleCamera(eng::GameObject& body);
+    void SetRobotCameraEnabled(bool on);
+    void SetVehicleCameraEnabled(bool on);
+    void PlayFormMusic(playerstate form);
+    void ShowRobotAfterEffect(eng::GameObject* effect);
+    void SwitchToAir(playerstate form, eng::GameObject* body, eng::GameObject* camera, eng::GameObject* canvas);
+    static void Show(const eng::Ref<eng::GameObject>& go, bool shown);
+};
+
+}  // namespace game
