@@ -5,8 +5,6 @@
 
 namespace vehicle {
 
-void SteerStick::OnBeginDrag(const eng::PointerEvent& e) { startX_ = e.position.x; }
-
 void SteerStick::OnDrag(const eng::PointerEvent& e) {
     const eng::RectTransform* self = GetComponent<eng::RectTransform>();
     const float pixelsPerUnit = self ? self->ComputeLayout().pixelsPerUnit() : 1.0f;

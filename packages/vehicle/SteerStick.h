@@ -20,7 +20,8 @@ public:
     /// -1 (left) .. 1 (right).
     float input() const { return input_; }
 
-    void OnBeginDrag(const eng::PointerEvent& e) override;
+    void OnPointerDown(const eng::PointerEvent& e) override { startX_ = e.position.x; }
+    void OnBeginDrag(const eng::PointerEvent& e) override {}
     void OnDrag(const eng::PointerEvent& e) override;
     void OnEndDrag(const eng::PointerEvent& e) override;
     bool dragsImmediately() const override { return true; }
@@ -28,7 +29,7 @@ public:
 
 private:
     void Set(float value);
-    float startX_ = 0.0f;
+    float startX_ = 0.0f;  // where the finger went down
     float input_ = 0.0f;
 };
 

@@ -22,9 +22,14 @@ float SteeringWheel::PointerAngle(const eng::PointerEvent& e) const {
     return std::atan2(d.y, d.x) * eng::Mathf::Rad2Deg;
 }
 
+void SteeringWheel::OnPointerDown(const eng::PointerEvent& e) {
+    pressed_ = true;
+    lastPointerAngle_ = PointerAngle(e);
+}
+
 void SteeringWheel::OnBeginDrag(const eng::PointerEvent& e) {
     dragging_ = true;
-    lastPointerAngle_ = PointerAngle(e);
+    if (!pressed_) lastPointerAngle_ = PointerAngle(e);
 }
 
 void SteeringWheel::OnDrag(const eng::PointerEvent& e) {
@@ -38,6 +43,7 @@ void SteeringWheel::OnDrag(const eng::PointerEvent& e) {
 
 void SteeringWheel::OnDisable() {
     dragging_ = false;
+    pressed_ = false;
     angle_ = 0.0f;
     PlaceMarker();
 }

@@ -23,6 +23,8 @@ public:
     float input() const;
     bool isDragging() const { return dragging_; }
 
+    void OnPointerDown(const eng::PointerEvent& e) override;
+    void OnPointerUp(const eng::PointerEvent& e) override { pressed_ = false; }
     void OnBeginDrag(const eng::PointerEvent& e) override;
     void OnDrag(const eng::PointerEvent& e) override;
     void OnEndDrag(const eng::PointerEvent& e) override { dragging_ = false; }
@@ -37,6 +39,7 @@ private:
     float angle_ = 0.0f;
     float lastPointerAngle_ = 0.0f;
     bool dragging_ = false;
+    bool pressed_ = false;  // the turn counts from where the finger went down
 };
 
 }  // namespace vehicle
