@@ -11,10 +11,7 @@ namespace character {
 void AIFighter::Awake() {
     eng::GameObject& go = gameObject();
     eng::NavMeshAgent* agent = go.GetComponent<eng::NavMeshAgent>();
-    if (!agent) {
-        agent = &go.AddComponent<eng::NavMeshAgent>();
-        agent->stoppingDistance = attackRange * 0.8f;
-    }
+    if (!agent) agent = &go.AddComponent<eng::NavMeshAgent>();
     agent_ = agent;
     Health* h = go.GetComponent<Health>();
     health_ = h ? h : &go.AddComponent<Health>();
@@ -99,13 +96,16 @@ void AIFighter::Update() {
     eng::Vec3 flat = target->position() - here;
     flat.y = 0;
     const float dist = glm::length(flat);
-    const bool inRange = dist <= attackRange && (!needsLineOfSight || CanSee(*target));
+    const bool near = dist <= attackRange;
+    const bool inRange = near && (!needsLineOfSight || CanSee(*target));
     const bool agentOn = agent && agent->isActiveAndEnabled();
     if (!inRange) {
         attacking_ = false;
         if (agentOn) {
             agent->isStopped = false;
             agent->updateRotation = true;
+            // Near but blind (a wall between): walk on until the target comes into view.
+            agent->stoppingDistance = near ? 0.0f : attackRange * 0.8f;
             agent->SetDestination(target->position());
         }
         SetAnimBool("run", true);

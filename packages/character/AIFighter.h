@@ -4,7 +4,8 @@
 // its Health); at 0 health it stops for good. It reports its death to no one: listen to its
 // Health's onDeath for that.
 //
-// The agent owns the object's position. A Rigidbody on the same object is made kinematic while
+// The agent owns the object's position; the fighter sets its stoppingDistance (a little inside
+// attackRange, or 0 while a wall hides a target that is near enough). A Rigidbody on the same object is made kinematic while
 // the fighter is enabled, so the body follows the agent and still pushes and is hit; disabling
 // the fighter leaves the body as it is, and death hands it back to physics (dynamic).
 //
