@@ -1,0 +1,110 @@
+#include "content/bodies/Pickups.h"
+
+#include "content/bodies/BodyKit.h"
+#include "content/bodies/Spin.h"
+#include "content/city/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace content {
+namespace {
+
+using eng::Color;
+using eng::MeshBuilder;
+using eng::Vec3;
+
+eng::MaterialPtr Glowing(const Color& c, const char* name) {
+    auto m = eng::Material::Create(c, name);
+    m->emission = {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1};
+    return m;
+}
+
+const eng::MaterialPtr& Gold() {
+    static const auto m = Glowing({1.0f, 0.78f, 0.15f}, "Gold");
+    return m;
+}
+
+eng::GameObject& Spinning(eng::GameObject& go, float speed) {
+    go.AddComponent<Spin>().degreesPerSecond = speed;
+    return go;
+}
+
+/// A pickup root: trigger sphere and a kinematic body, so it hears whatever drives through.
+eng::GameObject& PickupRoot(const char* name, const char* tag, float radius, const Vec3& center) {
+    eng::GameObject& root = BodyKit::Root(name, tag, Layers::Pickup);
+    auto& s = root.AddComponent<eng::SphereCollider>();
+    s.SetRadius(radius);
+    s.SetCenter(center);
+    s.SetTrigger(true);
+    root.AddComponent<eng::Rigidbody>().SetKinematic(true);
+    return root;
+}
+
+eng::GameObject& Gate(const char* name, const char* tag, const Color& glow, const Color& swirl) {
+    static const eng::MeshPtr ring = MeshBuilder().Torus(3.0f, 0.35f, Color::White(), eng::Pose({0, 0, 0}, {90, 0, 0}), 32, 10).Build("GateRing");
+    static const eng::MeshPtr disc = MeshBuilder().Cylinder(2.7f, 0.05f, Color::White(), eng::Pose({0, 0, 0}, {90, 0, 0}), 24).Build("GateDisc");
+    eng::GameObject& root = BodyKit::Root(name, tag, Layers::Pickup);
+    BodyKit::Part("Ring", root.transform(), ring, {Glowing(glow, name)}, {0, 3.4f, 0});
+    auto swirlMat = eng::Material::Create({swirl.r, swirl.g, swirl.b, 0.6f}, std::string(name) + "Swirl");
+    swirlMat->emission = swirl;
+    auto& d = BodyKit::Part("Swirl", root.transform(), disc, {swirlMat}, {0, 3.4f, 0});
+    auto& spin = d.AddComponent<Spin>();
+    spin.axis = {0, 1, 0};
+    spin.degreesPerSecond = 120.0f;
+    auto& box = root.AddComponent<eng::BoxCollider>();
+    box.SetSize({5.5f, 6.5f, 1.5f});
+    box.SetCenter({0, 3.4f, 0});
+    box.SetTrigger(true);
+    root.AddComponent<eng::Rigidbody>().SetKinematic(true);
+    return root;
+}
+
+}  // namespace
+
+eng::GameObject& MakeCoin() {
+    static const eng::MeshPtr mesh = MeshBuilder().Cylinder(0.6f, 0.12f, Color::White(), eng::Pose({0, 0, 0}, {90, 0, 0}), 20).Build("Coin");
+    eng::GameObject& root = PickupRoot("Coin", "Coin", 0.9f, {0, 1.2f, 0});
+    Spinning(BodyKit::Part("Face", root.transform(), mesh, {Gold()}, {0, 1.2f, 0}), 180.0f);
+    return root;
+}
+
+eng::GameObject& MakeDiamond() {
+    static const eng::MeshPtr mesh = [] {
+        MeshBuilder b;
+        b.Cone(0.6f, 0.9f, Color::White(), eng::Pose({0, -0.45f, 0}, {180, 0, 0}), 6);
+        b.Cone(0.6f, 0.4f, Color::White(), eng::Pose({0, 0.2f, 0}), 6);
+        return b.Build("Diamond");
+    }();
+    static const auto blue = Glowing({0.3f, 0.8f, 1.0f}, "Diamond");
+    eng::GameObject& root = PickupRoot("Diamond", "Diamond", 0.9f, {0, 1.3f, 0});
+    Spinning(BodyKit::Part("Gem", root.transform(), mesh, {blue}, {0, 1.3f, 0}), 120.0f);
+    return root;
+}
+
+eng::GameObject& MakeHealthPortal() { return Gate("HealthPortal", "Health", {0.2f, 1.0f, 0.4f}, {0.5f, 1.0f, 0.6f}); }
+
+eng::GameObject& MakeTeleportPortal() { return Gate("TeleportPortal", "TeleportToDesert", {1.0f, 0.6f, 0.2f}, {0.9f, 0.4f, 1.0f}); }
+
+eng::GameObject& MakeNitroStation() {
+    static const eng::MeshPtr mesh = [] {
+        MeshBuilder b;
+        b.Box({8.0f, 0.3f, 5.0f}, Color{0.5f, 0.5f, 0.55f}, eng::Pose({0, 0.15f, 0}));  // island
+        for (float x : {-3.5f, 3.5f}) b.Box({0.3f, 5.0f, 0.3f}, Color{0.8f, 0.8f, 0.8f}, eng::Pose({x, 2.8f, 0}));
+        b.Box({9.0f, 0.5f, 6.0f}, Color{0.15f, 0.45f, 0.95f}, eng::Pose({0, 5.4f, 0}));  // canopy
+        for (float x : {-1.5f, 1.5f}) b.RoundedBox({0.9f, 1.8f, 0.7f}, 0.1f, Color{0.9f, 0.2f, 0.15f}, eng::Pose({x, 1.2f, 0}));
+        return b.Build("NitroStation");
+    }();
+    static const auto paint = eng::Material::Create(Color::White(), "NitroStation");
+    eng::GameObject& root = BodyKit::Root("NitroStation", "NosFillingStation", Layers::Pickup);
+    BodyKit::Part("Station", root.transform(), mesh, {paint});
+    auto& box = root.AddComponent<eng::BoxCollider>();
+    box.SetSize({10.0f, 4.0f, 8.0f});
+    box.SetCenter({0, 2.0f, 0});
+    box.SetTrigger(true);
+    root.AddComponent<eng::Rigidbody>().SetKinematic(true);
+    return root;
+}
+
+}  // namespace content

@@ -1,0 +1,61 @@
+#include "content/bodies/RobotBody.h"
+
+#include "content/bodies/RobotClips.h"
+#include "content/bodies/RobotRig.h"
+#include "content/city/Layers.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <string>
+
+namespace content {
+namespace {
+
+void AddBody(eng::GameObject& root, float height, float radius, float mass) {
+    auto& capsule = root.AddComponent<eng::CapsuleCollider>();
+    capsule.SetRadius(radius);
+    capsule.SetHeight(height);
+    capsule.SetCenter({0, height * 0.5f, 0});
+    auto& body = root.AddComponent<eng::Rigidbody>();
+    body.SetMass(mass);
+    body.SetConstraints(eng::kFreezeRotation);  // the controllers turn it, contacts never tip it over
+}
+
+}  // namespace
+
+eng::GameObject& MakeRobot(int character) {
+    const CharacterSkin& skin = SkinOf(character);
+    eng::GameObject& root = BodyKit::Root("Robot", "Player", Layers::Player);
+    const float h = RobotRig::Build(root, skin, SkinMaterialsOf(character));
+    AddBody(root, h, 0.9f * skin.shoulders, 400.0f);
+    root.AddComponent<eng::Animator>().SetController(RobotClips::RobotController());
+    return root;
+}
+
+eng::Prefab RobotPrefab(int character) {
+    return {std::string("Robot") + SkinOf(character).name, [character]() -> eng::GameObject& { return MakeRobot(character); }};
+}
+
+eng::GameObject& MakeEnemyRobot() {
+    // A stocky silhouette of its own in the neutral scheme, so enemies never look like a player.
+    static constexpr CharacterSkin kEnemy{"Enemy", {}, {}, {}, {}, 1.1f, 1.1f, 0.95f, true, true};
+    eng::GameObject& root = BodyKit::Root("EnemyRobot", "Enemy", Layers::Enemy);
+    const float h = RobotRig::Build(root, kEnemy, NeutralMaterials());
+    AddBody(root, h, 1.0f, 400.0f);
+    BodyKit::Point("attackPos", root.transform(), {0, h * 0.5f, 2.0f});
+    root.AddComponent<eng::Animator>().SetController(RobotClips::EnemyController());
+    return root;
+}
+
+eng::GameObject& MakePedestrian(int look) {
+    static constexpr CharacterSkin kPerson{"Person", {}, {}, {}, {}, 0.8f, 0.9f, 1.0f, false, false};
+    eng::GameObject& root = BodyKit::Root("Pedestrian", "Target", Layers::Vehicle);
+    const float h = RobotRig::Build(root, kPerson, SkinMaterialsOf(((look % kCharacterCount) + kCharacterCount) % kCharacterCount));
+    root.transform().SetLocalScale(eng::Vec3(0.45f));  // the rig at person size
+    AddBody(root, h, 0.8f, 70.0f);
+    root.AddComponent<eng::Animator>().SetController(RobotClips::EnemyController());
+    return root;
+}
+
+}  // namespace content
