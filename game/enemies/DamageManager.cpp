@@ -9,7 +9,9 @@
 #include "game/enemies/RobotEnemyAICustom.h"
 #include "game/levelflow/MainManager.h"
 #include "game/modes/DesertGameManager.h"
+#include "packages/character/AIShooter.h"
 #include "packages/character/Health.h"
+#include "packages/character/ThirdPersonController.h"
 #include "packages/weapons/PooledObject.h"
 
 namespace game {
@@ -64,14 +66,15 @@ void DamageManager::ApplyDamage(int damage) {
 }
 
 void DamageManager::HandToEnemyBrain(int damage, eng::Transform* sender) {
-    // The AI fighter of the character package takes the hit as its own record when it is there.
+    auto* shooter = GetComponent<character::AIShooter>();
+    if (!shooter) return;
     character::DamageRecord record;
     record.value = static_cast<float>(damage);
     record.hitPosition = transform().position();
     record.sender = sender;
     record.hitReaction = false;
     record.reactionId = 0;
-    if (auto* health = GetComponent<character::Health>()) health->Damage(record);
+    shooter->TakeDamage(record);
 }
 
 void DamageManager::_health() {
@@ -79,7 +82,9 @@ void DamageManager::_health() {
     if (!mm) return;
     eng::Log::Info("Inside MainManager _Health Function");
     HP = mm->MaxHealthVal;
-    if (auto* health = GetComponent<character::Health>()) health->SetCurrentHealth(static_cast<float>(mm->MaxHealthVal));
+    const float health = static_cast<float>(mm->MaxHealthVal);
+    if (auto* controller = GetComponent<character::ThirdPersonController>()) controller->SetCurrentHealth(health);
+    if (auto* standalone = GetComponent<character::Health>()) standalone->SetCurrentHealth(health);
     mm->updatedplayerhealth();
 }
 
@@ -160,6 +165,7 @@ void DamageManager::Remove() {
 void DamageManager::ApplyForce(const eng::Vec3& dir) {
     if (auto* fx = gameObject().GetComponentInChildren<Effects>(true)) fx->SetEnabled(true);
     if (auto* agent = GetComponent<eng::NavMeshAgent>()) agent->SetEnabled(false);
+    if (auto* shooter = GetComponent<character::AIShooter>()) shooter->SetEnabled(false);
     if (auto* cleanup = GetComponent<DistanceCleanup>()) cleanup->SetEnabled(false);
     if (auto* brain = GetComponent<RobotEnemyAICustom>()) brain->SetEnabled(false);
     if (auto* body = GetComponent<eng::Rigidbody>()) {

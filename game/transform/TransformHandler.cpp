@@ -8,7 +8,10 @@
 #include "game/enemies/EnemyTargeting.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
-#include "game/transform/VehicleLink.h"
+#include "packages/character/FollowCamera.h"
+#include "packages/vehicle/CarController.h"
+#include "packages/vehicle/DriveButton.h"
+#include "packages/vehicle/VehicleCamera.h"
 
 namespace game {
 
@@ -17,7 +20,16 @@ void TransformHandler::Show(const eng::Ref<eng::GameObject>& go, bool shown) {
 }
 
 void TransformHandler::Awake() { instance = this; }
-void TransformHandler::Start() { AssignObjects(); }
+void TransformHandler::Start() {
+    AssignObjects();
+    if (vehicleCam) {
+        // Seen from the driver's seat the glass vanishes; from outside it is tinted.
+        eng::Ref<TransformHandler> self = this;
+        vehicleCam->onViewUpdate = [self](vehicle::CameraView view) {
+            if (self) self->changeMaterialAlpha(view == vehicle::CameraView::FirstPerson ? 0.0f : 0.9f);
+        };
+    }
+}
 void TransformHandler::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -73,7 +85,7 @@ eng::GameObject* TransformHandler::BodyOf(playerstate form) const {
 // Pieces every switch shares
 
 void TransformHandler::DetachRobotCamera() {
-    if (robotCam) robotCam->transform().SetParent(nullptr, true);
+    if (robotCam) robotCam->Detach();
 }
 
 void TransformHandler::SetRobotCameraEnabled(bool on) {
@@ -84,12 +96,19 @@ void TransformHandler::SetVehicleCameraEnabled(bool on) {
     if (vehicleCam) vehicleCam->SetEnabled(on);
 }
 
-void TransformHandler::SelectVehiclePreset(eng::GameObject& body) { VehicleLink::SelectPreset(body, kVehiclePreset); }
+void TransformHandler::SelectVehiclePreset(eng::GameObject& body) {
+    if (auto* car = body.GetComponent<vehicle::CarController>()) car->SetHandlingPreset(kVehiclePreset);
+}
 
-void TransformHandler::SetSteeringSlowRamp(bool slow) { VehicleLink::SetSteeringSlowRamp(slow); }
+void TransformHandler::SetSteeringSlowRamp(bool slow) {
+    if (right) right->slowRamp = slow;
+    if (left) left->slowRamp = slow;
+}
 
 void TransformHandler::FollowWithVehicleCamera(eng::GameObject& body) {
-    if (vehicleCam) VehicleLink::SetCameraTarget(*vehicleCam, body);
+    if (!vehicleCam) return;
+    if (auto* car = body.GetComponent<vehicle::CarController>()) vehicleCam->SetTarget(*car);
+    else vehicleCam->SetTarget(&body.transform());
 }
 
 void TransformHandler::PlayFormMusic(playerstate form) {
@@ -231,7 +250,7 @@ void TransformHandler::TransformToRobot() {
         Show(spaceShipCanvas, false);
         Show(spaceShipToRobot, true);
     }
-    if (robotCam) VehicleLink::LockRobotCameraRotation(*robotCam);
+    if (robotCam) robotCam->lockRotation = true;
     currentState = playerstate::robot;
     Show(brakeSound, false);
     PlayFormMusic(playerstate::robot);
@@ -314,7 +333,7 @@ void TransformHandler::UpdateAiPlayer() {
         ChangeAiTarget(t);
     }
     if (vehicleCam) {
-        VehicleLink::SetChaseView(*vehicleCam);
+        vehicleCam->SetView(vehicle::CameraView::Chase);
         vehicleCam->transform().SetParent(nullptr, true);
     }
 }
@@ -337,7 +356,7 @@ void TransformHandler::HideAllPlayers() {
 }
 
 void TransformHandler::HandleCameraLock() {
-    if (vehicleCam) VehicleLink::SetChaseView(*vehicleCam);
+    if (vehicleCam) vehicleCam->SetView(vehicle::CameraView::Chase);
 }
 
 void TransformHandler::changeMaterialAlpha(float val) {

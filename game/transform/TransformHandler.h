@@ -12,6 +12,15 @@
 #include <functional>
 #include <vector>
 
+namespace character {
+class FollowCamera;
+}
+
+namespace vehicle {
+class DriveButton;
+class VehicleCamera;
+}  // namespace vehicle
+
 namespace game {
 
 class CreateAI;
@@ -33,8 +42,8 @@ public:
     eng::Ref<eng::GameObject> flyingBus;
 
     // --- Cameras ---
-    eng::Ref<eng::Behaviour> robotCam;      ///< the robot's follow camera component
-    eng::Ref<eng::Behaviour> vehicleCam;     ///< the vehicle camera, pointed at the car being driven
+    eng::Ref<character::FollowCamera> robotCam;  ///< the robot's follow camera component
+    eng::Ref<vehicle::VehicleCamera> vehicleCam; ///< the vehicle camera, pointed at the car being driven
     eng::Ref<eng::GameObject> CameraObj;         ///< gameplay camera object, hidden while an effect plays
     eng::Ref<eng::GameObject> spaceShipCam, heliCam, FlyingCamera, flyingBusCamera;
     float cameraFar = 1000.0f;                   ///< the robot camera's far clip distance
@@ -54,6 +63,7 @@ public:
     eng::Ref<CreateAI> AiCreateScript;                            ///< the traffic spawner following ground/air forms
 
     // --- Driving ---
+    eng::Ref<vehicle::DriveButton> right, left;   ///< touch steering buttons; optional
     eng::Ref<eng::GameObject> brakeSound;         ///< on in vehicle forms, off in the robot
     eng::MaterialPtr glassMat;                    ///< the car's glass
     eng::MaterialPtr glassMatForFeatureBus;       ///< the featured bus's glass
