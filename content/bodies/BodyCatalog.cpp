@@ -7,6 +7,7 @@
 #include "content/bodies/Pickups.h"
 #include "content/bodies/RobotBody.h"
 #include "content/bodies/RobotRig.h"
+#include "engine/core/Prefab.h"
 
 namespace content {
 namespace {
@@ -63,11 +64,10 @@ const std::vector<BodyEntry>& BodyCatalog() {
 void LineUpBodies(eng::Transform& parent) {
     float x = 0;
     for (const BodyEntry& e : BodyCatalog()) {
-        eng::GameObject& go = e.build();
         x += e.spacing * 0.5f;
-        go.transform().SetParent(&parent, false);
-        go.transform().SetLocalPosition({x, 0, 0});
-        go.transform().SetLocalEulerAngles({0, 180, 0});
+        // As a template, so each body wakes only once it is whole and in its place.
+        const eng::Vec3 at = parent.TransformPoint({x, 0, 0});
+        eng::Instantiate(eng::Prefab{e.name, e.build}, at, parent.rotation() * eng::QuatFromEuler({0, 180, 0}), &parent);
         x += e.spacing * 0.5f;
     }
 }

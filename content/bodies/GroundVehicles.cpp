@@ -86,8 +86,9 @@ eng::GameObject& MakeCar(int character) {
     const SkinMaterials& m = SkinMaterialsOf(character);
     eng::GameObject& root = BodyKit::Root("Car", "Player", Layers::Player);
     BodyKit::Part("Body", root.transform(), CarMesh(), {m.primary, m.secondary, m.glass, m.glow});
-    VehicleKit::AddWheels(root, 0.95f, 1.45f, -1.45f, 0.4f, 0.4f, m);
+    // The body first: wheels look for their car's rigid body when they wake.
     VehicleKit::AddBody(root, {2.0f, 1.3f, 4.6f}, {0, 0.95f, 0}, 1200.0f);
+    VehicleKit::AddWheels(root, 0.95f, 1.45f, -1.45f, 0.4f, 0.4f, m);
     BodyKit::Point("NitroExhaust", root.transform(), {0.5f, 0.45f, -2.45f}, {0, 180, 0});
     BodyKit::Point("MiniGun", root.transform(), {0, 1.7f, 0.4f});
     BodyKit::Point("CameraTarget", root.transform(), {0, 1.2f, 0});
@@ -100,8 +101,8 @@ eng::GameObject& MakeBus(int character) {
     const BusShape& s = kBusShapes[static_cast<size_t>(shape)];
     eng::GameObject& root = BodyKit::Root("Bus", "Player", Layers::Player);
     BodyKit::Part("Body", root.transform(), BusMesh(shape), {m.primary, m.accent, m.glass, m.glow});
-    VehicleKit::AddWheels(root, s.width * 0.42f, s.length * 0.32f, -s.length * 0.32f, 0.55f, 0.55f, m);
     VehicleKit::AddBody(root, {s.width, s.height - 0.5f, s.length}, {0, 0.5f + (s.height - 0.5f) * 0.5f, 0}, 4000.0f);
+    VehicleKit::AddWheels(root, s.width * 0.42f, s.length * 0.32f, -s.length * 0.32f, 0.55f, 0.55f, m);
     BodyKit::Point("NitroExhaust", root.transform(), {0.8f, 0.6f, -s.length * 0.5f - 0.1f}, {0, 180, 0});
     BodyKit::Point("MiniGun", root.transform(), {0, s.height + 0.3f, s.length * 0.25f});
     BodyKit::Point("CameraTarget", root.transform(), {0, s.height * 0.6f, 0});
