@@ -1,0 +1,168 @@
+// The character screen: a showroom of the five characters (each a robot with its car, bus,
+// helicopter and spaceship on a turntable) seen by a camera of its own, and the widgets to browse,
+// buy and continue.
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuParts.h"
+#include "content/menu/MenuTuning.h"
+#include "content/menu/ShowWhileEnabled.h"
+#include "content/menu/StandInModels.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/PlayerSelection.h"
+#include "game/menu/PlayerSelectionEvents.h"
+#include "game/menu/StoreBusHandler.h"
+#include "game/menu/StoreRobotHandler.h"
+#include "packages/tween/UiPanelAnimation.h"
+
+namespace content {
+namespace {
+
+using eng::Vec3;
+using namespace MenuKit;
+
+/// The showroom sits far from the yard, so neither camera sees the other's models.
+const Vec3 kShowroom{300, 0, 0};
+
+eng::MeshRenderer& Part(const char* name, eng::Transform& parent, eng::MeshPtr mesh, int character, const Vec3& at,
+                        float yaw, float scale) {
+    eng::GameObject& go = eng::GameObject::Create(name, parent);
+    go.transform().SetLocalPosition(at);
+    go.transform().SetLocalEulerAngles({0, yaw, 0});
+    go.transform().SetLocalScale(Vec3(scale));
+    auto& r = go.AddComponent<eng::MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.SetMaterials({StandIn::PaintMaterials()[character], StandIn::TrimMaterials()[character]});
+    return r;
+}
+
+/// Character `c`'s showcase: a pop-in animation whose end event shows the screen's buttons.
+eng::GameObject& Showcase(int c, eng::Transform& stage) {
+    eng::GameObject& root = eng::GameObject::Create("Character" + std::to_string(c), stage);
+    auto& turn = eng::GameObject::Create("Turntable", root.transform());
+    turn.AddComponent<Turntable>().degreesPerSecond = 14.0f;
+    eng::MeshRenderer& robot = Part("Robot", turn.transform(), StandIn::Robot(), c, {0, 0, 0}, 180, 1.15f);
+    eng::MeshRenderer& bus = Part("Bus", turn.transform(), StandIn::Bus(), c, {5.2f, 0, 3.0f}, 150, 0.8f);
+    Part("Car", turn.transform(), StandIn::Car(), c, {-4.6f, 0, 2.0f}, 210, 0.95f);
+    Part("Heli", turn.transform(), StandIn::Heli(), c, {-3.6f, 3.4f, 6.0f}, 160, 0.8f);
+    Part("SpaceShip", turn.transform(), StandIn::SpaceShip(), c, {3.8f, 3.8f, 7.0f}, 200, 0.8f);
+    // The robot and the bus repaint from the character shown whenever the showcase appears.
+    auto& rs = robot.gameObject().AddComponent<game::StoreRobotHandler>();
+    rs.body = &robot;
+    rs.robotMaterials = StandIn::PaintMaterials();
+    rs.isMainMenu = true;
+    auto& bs = bus.gameObject().AddComponent<game::StoreBusHandler>();
+    bs.body = &bus;
+    bs.busMaterials = StandIn::PaintMaterials();
+    bs.isMainMenu = true;
+
+    root.AddComponent<game::PlayerSelectionEvents>();
+    auto ctrl = std::make_shared<eng::AnimatorController>();
+    ctrl->AddState("Enter", eng::ClipBuilder("Enter")
+                                .KeyScale("", 0, Vec3(0.7f))
+                                .KeyScale("", 0.45f, Vec3(1.0f), eng::Ease::EaseOut)
+                                .Event(0.45f, "UpdateUi", 1)
+                                .Build());
+    root.AddComponent<eng::Animator>().SetController(ctrl);
+    root.SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void BuildCharacterScreen(MenuParts& parts) {
+    game::MainMenuManager& m = *parts.menu;
+    eng::Ref<game::MainMenuManager> menu(m);
+
+    // The showroom: a stage, a backdrop wall and a camera that is on only with the screen.
+    eng::GameObject& stage = eng::GameObject::Create("Showroom");
+    stage.transform().SetPosition(kShowroom);
+    auto& floor = stage.AddComponent<eng::MeshRenderer>();
+    eng::MeshBuilder fb;
+    fb.Cylinder(11, 0.4f, {0.18f, 0.2f, 0.26f}, eng::Pose({0, -0.2f, 3}), 48);
+    fb.Torus(11, 0.15f, {0.98f, 0.62f, 0.12f}, eng::Pose({0, 0.02f, 3}), 48, 6);
+    fb.Box({60, 30, 1}, {0.1f, 0.12f, 0.18f}, eng::Pose({0, 10, 22}));
+    floor.mesh = fb.Build("ShowroomStage");
+    floor.SetMaterials({eng::Material::Create(eng::Color::White(), "Stage")});
+    eng::GameObject& camObj = eng::GameObject::Create("ShowroomCamera");
+    camObj.transform().SetPosition(kShowroom + Vec3(0, 4.5f, -13.5f));
+    camObj.transform().LookAt(kShowroom + Vec3(0, 2.4f, 2));
+    auto& cam = camObj.AddComponent<eng::Camera>();
+    cam.farClipPlane = 60.0f;
+    cam.clearFlags = eng::CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0.06f, 0.07f, 0.1f};
+    camObj.SetActive(false);
+
+    // The screen's widgets.
+    eng::GameObject& panel = Screen("PlayerSelectionPanel", parts.canvas->transform(), false);
+    m.PlayerSelectionPanel = panel;
+    panel.AddComponent<ShowWhileEnabled>().target = camObj;
+    auto& sel = panel.AddComponent<game::PlayerSelection>();
+    for (int c = 0; c < 5; ++c) {
+        sel.players.emplace_back(Showcase(c, stage.transform()));
+        sel.playerPrice.push_back(MenuTuning::playerPrice[c]);
+        sel.TeamNames.emplace_back(MenuTuning::TeamNames[c]);
+    }
+    sel.Main_Camera = parts.mainCamera;
+    eng::Ref<game::PlayerSelection> self(sel);
+
+    eng::Text& heading = Label("Heading", panel.transform(), "CHOOSE YOUR ROBOT", 60, {900, 90}, {0, 0}, kAccent);
+    Pin(heading.gameObject(), {0.5f, 1}, {900, 90}, {0, -70});
+    eng::Text& name = Label("TeamName", panel.transform(), "", 64, {900, 90}, {0, 0});
+    Pin(name.gameObject(), {0.5f, 0}, {900, 90}, {0, 250});
+    sel.TeamnameTxt = &name;
+    sel.coinsText = &Counter("Coins", panel.transform(), {1, 1}, {-220, -60}, kCoin, nullptr);
+
+    eng::Button& left = Btn("LeftButton", panel.transform(), "<", {130, 130}, {0, 0}, kGrey, [self] {
+        if (self) self->Left();
+    });
+    Pin(left.gameObject(), {0, 0.5f}, {130, 130}, {120, 0});
+    eng::Button& right = Btn("RightButton", panel.transform(), ">", {130, 130}, {0, 0}, kGrey, [self] {
+        if (self) self->Right();
+    });
+    Pin(right.gameObject(), {1, 0.5f}, {130, 130}, {-120, 0});
+    eng::Button& back = Btn("BackButton", panel.transform(), "BACK", {240, 90}, {0, 0}, kGrey, [menu] {
+        if (menu) menu->onPlayerBack();
+    });
+    Pin(back.gameObject(), {0, 1}, {240, 90}, {150, -70});
+
+    eng::Button& next = Btn("NextButton", panel.transform(), "CONTINUE", {380, 120}, {0, 0}, kGood, [self] {
+        if (self) self->OnCharacterSelectionPlay();
+    });
+    Pin(next.gameObject(), {1, 0}, {380, 120}, {-240, 110});
+    sel.nextBtn = next.gameObject();
+
+    eng::Button& buyCoins = Btn("BuyByCoins", panel.transform(), "BUY", {320, 110}, {0, 0}, kAccent, [self] {
+        if (self) self->Buy();
+    });
+    Pin(buyCoins.gameObject(), {0.5f, 0}, {320, 110}, {0, 110});
+    sel.buyButtonByCoins = buyCoins.gameObject();
+    eng::Text& coinPrice = Label("PriceByCoins", panel.transform(), "", 42, {400, 60}, {0, 0}, kCoin);
+    Pin(coinPrice.gameObject(), {0.5f, 0}, {400, 60}, {0, 190});
+    sel.priceTextByCoins = coinPrice.gameObject();
+    eng::Button& buyGems = Btn("BuyByGems", panel.transform(), "BUY", {320, 110}, {0, 0}, kBlue, [self] {
+        if (self) self->BuyByGems();
+    });
+    Pin(buyGems.gameObject(), {0.5f, 0}, {320, 110}, {0, 110});
+    sel.buyButtonByGems = buyGems.gameObject();
+    eng::Text& gemPrice = Label("PriceByGems", panel.transform(), "", 42, {400, 60}, {0, 0}, kDiamond);
+    Pin(gemPrice.gameObject(), {0.5f, 0}, {400, 60}, {0, 190});
+    sel.priceTextByGems = gemPrice.gameObject();
+    for (auto* w : {&next, &buyCoins, &buyGems}) w->gameObject().SetActive(false);
+    coinPrice.gameObject().SetActive(false);
+    gemPrice.gameObject().SetActive(false);
+
+    sel.purchasedSuccessfully = Notice("PurchasedPanel", panel.transform(), "UNLOCKED!", "Your new robot is ready to fight.", kGood);
+    sel.insufficientCoins = Notice("InsufficientCoins", panel.transform(), "NOT ENOUGH COINS",
+                                   "Win levels or watch a video for more coins.", kBad);
+    sel.insufficientGems = Notice("InsufficientGems", panel.transform(), "NOT ENOUGH DIAMONDS",
+                                  "Win levels or watch a video for more diamonds.", kBad);
+}
+
+}  // namespace content

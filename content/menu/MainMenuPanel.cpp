@@ -1,0 +1,52 @@
+// The main menu: the title, both balances with their video offers, PLAY, the spin wheel and the
+// buttons of the pop-up. The panel itself has no graphic, so taps between the buttons reach the
+// showpieces behind it.
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuParts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menu/MainMenuManager.h"
+
+namespace content {
+
+using namespace MenuKit;
+
+void BuildMainMenuPanel(MenuParts& parts) {
+    game::MainMenuManager& m = *parts.menu;
+    eng::Ref<game::MainMenuManager> menu(m);
+    eng::GameObject& panel = Screen("MainMenu", parts.canvas->transform(), true);
+    m.MainMenu = panel;
+
+    eng::Text& title = Label("Title", panel.transform(), "IRONSHIFT", 110, {900, 140}, {0, 0}, kAccent);
+    title.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {900, 140}, {480, -110});
+    title.outlineWidth = 5;
+    eng::Text& tag = Label("Tagline", panel.transform(), "Robots that drive. Cars that fight.", 34, {900, 50}, {0, 0});
+    tag.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {900, 50}, {480, -195});
+
+    m.CoinsText.emplace_back(&Counter("Coins", panel.transform(), {1, 1}, {-600, -60}, kCoin, [menu] {
+        if (menu) game::MainMenuManager::Show(menu->watchCoinAdPanel, true);
+    }));
+    m.DiamondText.emplace_back(&Counter("Diamonds", panel.transform(), {1, 1}, {-220, -60}, kDiamond, [menu] {
+        if (menu) game::MainMenuManager::Show(menu->watchDiamondAdPanel, true);
+    }));
+
+    eng::Button& play = Btn("PlayButton", panel.transform(), "PLAY", {420, 150}, {0, 0}, kGood, [menu] {
+        if (menu) menu->onMainButtonClicked("Play");
+    });
+    Pin(play.gameObject(), {1, 0}, {420, 150}, {-260, 130});
+
+    eng::Button& spin = Btn("SpinButton", panel.transform(), "SPIN & WIN", {300, 96}, {0, 0}, kBlue, [menu] {
+        if (menu) menu->OnSpinAndWinBtnClick();
+    });
+    Pin(spin.gameObject(), {0, 0}, {300, 96}, {190, 420});
+    // Rate goes straight to the pop-up; more games, privacy and exit are wired by the pop-up itself.
+    const char* side[] = {"RateButton", "MoreButton", "PrivacyButton", "ExitButton"};
+    const char* labels[] = {"RATE US", "MORE GAMES", "PRIVACY", "EXIT"};
+    for (int i = 0; i < 4; ++i) {
+        eng::Button& b = Btn(side[i], panel.transform(), labels[i], {300, 80}, {0, 0}, i == 3 ? kBad : kGrey, nullptr);
+        Pin(b.gameObject(), {0, 0}, {300, 80}, {190, 310.0f - i * 95.0f});
+    }
+    m.dailyRewardsPanel = &Backdrop("DailyRewardsPanel", parts.canvas->transform(), {0, 0, 0, 0.7f}, false).gameObject();
+}
+
+}  // namespace content

@@ -1,0 +1,40 @@
+// What the builders of the menu scene hand each other: the canvas, the menu controller and the
+// objects one part needs from another. Each Build* function makes one part of "MAINMENU".
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+class Camera;
+class Canvas;
+}  // namespace eng
+
+namespace game {
+class MainMenuManager;
+class PlayerSelection;
+}  // namespace game
+
+namespace content {
+
+struct MenuParts {
+    eng::Canvas* canvas = nullptr;
+    game::MainMenuManager* menu = nullptr;
+    eng::Camera* mainCamera = nullptr;
+};
+
+/// Camera, sun, sky, ground and the five tappable showpieces with their hint chain.
+void BuildMenuWorld(MenuParts& parts);
+/// The main menu panel: title, balances, play, spin and the pop-up buttons.
+void BuildMainMenuPanel(MenuParts& parts);
+/// The character screen with its 3D showroom of the five characters.
+void BuildCharacterScreen(MenuParts& parts);
+/// The nine mode cards, their locks and prices, and the advanced-mode panel.
+void BuildModeSelection(MenuParts& parts);
+/// The level grid in four pages of four, with its description and play button.
+void BuildLevelPanel(MenuParts& parts);
+/// Racing and wheel panels, the reward offers, unlock questions, notices, loading and cover.
+void BuildSidePanels(MenuParts& parts);
+/// The confirmation pop-up for rate, more games, privacy and exit.
+void BuildPopUp(MenuParts& parts);
+
+}  // namespace content

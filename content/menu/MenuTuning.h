@@ -1,0 +1,49 @@
+// Every tuning value of the menu scene in one place: starting balances, prices, names and texts.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <array>
+
+namespace content::MenuTuning {
+
+inline constexpr int StartingCoins = 1500;   ///< coins of a new player
+inline constexpr int StartingGems = 20;      ///< diamonds of a new player
+inline constexpr int advanceModePrice = 5000;  ///< coins that open the advanced (jets war) mode
+inline constexpr int heliModePrice = 60;       ///< diamonds that open the helicopter mode
+
+/// Character prices; character 2 is sold for diamonds, 0 is free and 4 is earned in play (unused).
+inline constexpr std::array<int, 5> playerPrice{0, 3000, 45, 8000, 0};
+inline constexpr std::array<const char*, 5> TeamNames{"IRON VANGUARD", "CRIMSON FURY", "AZURE STORM", "JADE TITAN",
+                                                      "SOLAR WARDEN"};
+
+/// Level buttons of the shared grid: four pages of four.
+inline constexpr int LevelButtons = 16;
+inline constexpr int LevelsPerPage = 4;
+inline constexpr std::array<const char*, 3> levelDescriptions{
+    "Enemy robots hold the city centre. Drive in, transform and clear them out.",
+    "Jets circle the towers. Take to the sky and bring them down before they strike.",
+    "The droid factory is waking up. Smash its guards and keep the streets safe."};
+
+/// Mode cards: title and one line each, by card index.
+inline constexpr std::array<const char*, 9> ModeTitles{"CITY CAREER", "SPACE WAR",  "HIGHWAY RUSH",
+                                                       "ADVANCED",    "FREE FIGHT", "STREET RAMPAGE",
+                                                       "NIGHT RAID",  "MARKED RUN", "HELI STRIKE"};
+inline constexpr std::array<const char*, 9> ModeLines{
+    "The story levels",         "Watch 5 videos to open", "Race the highway",
+    "Jets war and more",        "Fight anywhere",         "Wreck the traffic",
+    "Fight after dark",         "Hit the marked targets", "Rule the sky"};
+
+/// Paint of each character: body, trim, glow.
+struct CharacterPaint {
+    eng::Color body, trim, glow;
+};
+inline constexpr std::array<CharacterPaint, 5> Paints{{
+    {{0.78f, 0.80f, 0.84f}, {0.20f, 0.24f, 0.32f}, {0.35f, 0.75f, 1.0f}},
+    {{0.80f, 0.16f, 0.14f}, {0.22f, 0.20f, 0.22f}, {1.0f, 0.55f, 0.15f}},
+    {{0.16f, 0.42f, 0.85f}, {0.86f, 0.88f, 0.92f}, {0.4f, 0.95f, 1.0f}},
+    {{0.18f, 0.62f, 0.32f}, {0.18f, 0.20f, 0.18f}, {0.7f, 1.0f, 0.3f}},
+    {{0.95f, 0.70f, 0.15f}, {0.35f, 0.20f, 0.10f}, {1.0f, 0.95f, 0.6f}},
+}};
+
+}  // namespace content::MenuTuning

@@ -1,0 +1,29 @@
+// Shows an object while this behaviour's object is shown (the character screen's showroom camera
+// follows its panel, so the showroom is drawn only while someone looks at it).
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace content {
+
+class ShowWhileEnabled final : public eng::Behaviour {
+public:
+    eng::Ref<eng::GameObject> target;
+
+    void OnEnable() override {
+        if (target) target->SetActive(true);
+    }
+    void OnDisable() override {
+        if (target) target->SetActive(false);
+    }
+};
+
+/// Turns its object about Y, in degrees per second of scaled time.
+class Turntable final : public eng::Behaviour {
+public:
+    float degreesPerSecond = 20.0f;
+    void Update() override;
+};
+
+}  // namespace content

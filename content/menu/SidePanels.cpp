@@ -1,0 +1,137 @@
+// The menu's side panels: the racing and wheel panels, the rewarded offers and their answers,
+// the two unlock questions, the purchase notices, the loading screen and the first-launch cover.
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuParts.h"
+#include "content/menu/MenuTuning.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprites.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/StartGame.h"
+
+#include <string>
+
+namespace content {
+namespace {
+
+using namespace MenuKit;
+
+/// A question box: title, text, a YES button calling `yes` and a NO button hiding it.
+eng::GameObject& Question(const std::string& name, eng::Transform& parent, const std::string& title,
+                          const std::string& text, const std::string& yesLabel, std::function<void()> yes,
+                          std::function<void(eng::GameObject&)> no) {
+    eng::Image& dim = Backdrop(name, parent, {0, 0, 0, 0.6f}, false);
+    eng::Image& box = Box("Box", dim.transform(), {960, 500}, {0, 0}, kPanel);
+    Label("Title", box.transform(), title, 60, {880, 90}, {0, 160}, kAccent);
+    Label("Message", box.transform(), text, 36, {880, 150}, {0, 30});
+    Btn("YesButton", box.transform(), yesLabel, {320, 100}, {-190, -160}, kGood, std::move(yes));
+    eng::Ref<eng::GameObject> self(dim.gameObject());
+    Btn("NoButton", box.transform(), "NO", {320, 100}, {190, -160}, kGrey, [self, no] {
+        if (self) no(*self);
+    });
+    return dim.gameObject();
+}
+
+void Hide(eng::GameObject& go) { go.SetActive(false); }
+
+}  // namespace
+
+void BuildSidePanels(MenuParts& parts) {
+    game::MainMenuManager& m = *parts.menu;
+    eng::Ref<game::MainMenuManager> menu(m);
+    eng::Transform& root = parts.canvas->transform();
+
+    // Mode 2's panel: the highway racing game is a later piece of work, and the panel says so.
+    eng::Image& road = Backdrop("RoadrushPanel", root, eng::Color::White(), false);
+    road.sprite = eng::Sprites::Gradient({0.1f, 0.3f, 0.5f}, {0.02f, 0.06f, 0.12f});
+    m.roadrushPanel = road.gameObject();
+    Label("Title", road.transform(), "HIGHWAY RUSH", 90, {1400, 130}, {0, 220}, kAccent);
+    Label("Message", road.transform(),
+          "The highway racing game is not built yet. It arrives in a later update; until then pick another mode.", 40,
+          {1300, 200}, {0, 20});
+    eng::Ref<eng::GameObject> roadRef(road.gameObject());
+    Btn("BackButton", road.transform(), "BACK", {300, 100}, {0, -250}, kGrey, [roadRef] {
+        if (roadRef) roadRef->SetActive(false);
+    });
+
+    // The spin wheel panel: the free spins held; the wheel itself is a later piece of work.
+    eng::Image& wheel = Backdrop("FortuneWheel", root, eng::Color::White(), false);
+    wheel.sprite = eng::Sprites::Gradient({0.35f, 0.12f, 0.4f}, {0.06f, 0.02f, 0.08f});
+    m.fortuneWheel = wheel.gameObject();
+    Label("Title", wheel.transform(), "SPIN & WIN", 90, {1200, 130}, {0, 240}, kAccent);
+    Label("Message", wheel.transform(), "The prize wheel is not built yet. Your free spins are kept for it.", 40,
+          {1300, 150}, {0, 60});
+    Label("SpinsLabel", wheel.transform(), "FREE SPINS", 36, {400, 60}, {0, -70});
+    m.totalSpinsText = &Label("TotalSpins", wheel.transform(), "0", 70, {300, 90}, {0, -140});
+    Btn("BackButton", wheel.transform(), "BACK", {300, 100}, {0, -300}, kGrey, [menu] {
+        if (menu) menu->OnSpinAndWinBackClick();
+    });
+    m.spinRewardSuccessPanel = Notice("SpinRewardPanel", wheel.transform(), "FREE SPIN!", "One more spin is yours.", kGood);
+    m.spinWithCoinPanel = Notice("SpinWithCoinPanel", wheel.transform(), "NO VIDEO", "No video right now. Try again later.", kBad);
+
+    // The rewarded currency offers.
+    m.watchCoinAdPanel = Question("WatchCoinAdPanel", root, "FREE COINS",
+                                  "Watch a video for " + std::to_string(game::MainMenuManager::kCoinsPerVideo) + " coins?", "WATCH",
+                                  [menu] {
+                                      if (!menu) return;
+                                      game::MainMenuManager::Show(menu->watchCoinAdPanel, false);
+                                      menu->WatchVideoAdCoins();
+                                  },
+                                  Hide);
+    m.watchDiamondAdPanel = Question("WatchDiamondAdPanel", root, "FREE DIAMONDS",
+                                     "Watch a video for " + std::to_string(game::MainMenuManager::kDiamondsPerVideo) + " diamonds?",
+                                     "WATCH",
+                                     [menu] {
+                                         if (!menu) return;
+                                         game::MainMenuManager::Show(menu->watchDiamondAdPanel, false);
+                                         menu->WatchVideoAdDiamonds();
+                                     },
+                                     Hide);
+    m.successPanelCoins = Notice("SuccessPanelCoins", root, "COINS ADDED", "500 coins are yours.", kGood);
+    m.successPanelDiamonds = Notice("SuccessPanelDiamonds", root, "DIAMONDS ADDED", "30 diamonds are yours.", kGood);
+    m.failedPanel = Notice("FailedPanel", root, "NO VIDEO", "No video is ready right now. Try again later.", kBad);
+    m.videoNotAvailablePanel = Notice("VideoNotAvailablePanel", root, "NO VIDEO", "No video is available. Check your connection.", kBad);
+
+    // Buying modes.
+    m.unlockAdvancedModePanel = Question(
+        "UnlockAdvancedModePanel", root, "UNLOCK ADVANCED MODES",
+        "Open the advanced modes for " + std::to_string(m.advanceModePrice) + " coins?", "BUY",
+        [menu] {
+            if (menu) menu->UnlockAdvancedModeYes();
+        },
+        [menu](eng::GameObject& p) {
+            if (menu) menu->UnlockModeNo(p);
+        });
+    m.unlockHeliModePanel = Question(
+        "UnlockHeliModePanel", root, "UNLOCK HELI STRIKE",
+        "Open the helicopter mode for " + std::to_string(m.heliModePrice) + " diamonds?", "BUY",
+        [menu] {
+            if (menu) menu->UnlockHeliModeYes();
+        },
+        [menu](eng::GameObject& p) {
+            if (menu) menu->UnlockModeNo(p);
+        });
+    m.insufficientCash = Notice("InsufficientCash", root, "NOT ENOUGH", "You need more coins or diamonds for this.", kBad);
+    m.purchasedSuccessfully = Notice("PurchasedSuccessfully", root, "UNLOCKED!", "The mode is open. Tap SELECT to play.", kGood);
+
+    // Loading the level, and the cover of a first launch.
+    eng::Image& loading = Backdrop("Loading", root, eng::Color::White(), false);
+    loading.sprite = eng::Sprites::Gradient({0.1f, 0.12f, 0.2f}, {0.0f, 0.0f, 0.02f});
+    m.loading = loading.gameObject();
+    Label("Title", loading.transform(), "LOADING...", 80, {1000, 120}, {0, 80}, kAccent);
+    eng::Slider& bar = eng::CreateSlider("LoadingBar", loading.transform(), {1100, 44}, 0, 1, 0);
+    bar.interactable = false;
+    bar.GetComponent<eng::RectTransform>()->anchoredPosition = {0, -60};
+    m.loadingBar = &bar;
+
+    eng::Image& cover = Backdrop("SplashScreen", root, eng::Color::White(), false);
+    cover.sprite = eng::Sprites::Gradient({0.12f, 0.12f, 0.18f}, {0.0f, 0.0f, 0.0f});
+    m.SplashScreen = cover.gameObject();
+    Label("Title", cover.transform(), "IRONSHIFT", 140, {1400, 180}, {0, 60}, kAccent);
+    Label("Message", cover.transform(), "Getting your first robot ready...", 44, {1200, 70}, {0, -80});
+
+    m.gameObject().AddComponent<game::StartGame>().Game = m.MainMenu;
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+// The splash scene "splash" (build index 0): the game's title over a filling loading bar, and the
+// ad manager, which lives on from here through every later scene.
+#pragma once
+
+namespace content {
+
+/// Seconds per bar of the splash's filler (its fillerSpeed is one bar per this many seconds).
+inline constexpr float kSplashFillSeconds = 3.0f;
+
+/// Registers "splash" at build index 0.
+void RegisterSplashScene();
+
+}  // namespace content
