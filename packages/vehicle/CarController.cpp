@@ -40,6 +40,14 @@ void CarController::AddWheel(eng::WheelCollider& collider, bool steers, bool dri
     wheels_.push_back({&collider, model, steers, drives, handbrake});
 }
 
+void CarController::SetWheelModel(int index, eng::Transform* model) {
+    if (index < 0 || index >= static_cast<int>(wheels_.size())) {
+        eng::Log::Error("CarController on \"{}\": no wheel {} (it has {})", gameObject().path(), index, wheels_.size());
+        return;
+    }
+    wheels_[static_cast<size_t>(index)].model = model;
+}
+
 void CarController::SetHandlingPreset(int index) {
     assert(index >= 0 && index < kHandlingPresetCount && "SetHandlingPreset: presets are numbered 0..5");
     if (index < 0 || index >= kHandlingPresetCount) {

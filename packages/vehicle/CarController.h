@@ -67,6 +67,8 @@ public:
     /// Adds a wheel (its collider must be under this car's Rigidbody).
     void AddWheel(eng::WheelCollider& collider, bool steers, bool drives, bool handbrake, eng::Transform* model = nullptr);
     const std::vector<CarWheel>& wheels() const { return wheels_; }
+    /// Gives wheel `index` a mesh that follows its pose; an unknown index is refused with a log line.
+    void SetWheelModel(int index, eng::Transform* model);
 
     /// Switches to preset 0..5: mass, torques, top speed, grip, steering and downforce.
     /// Another number is refused with a log line (and asserts in debug).
