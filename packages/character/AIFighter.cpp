@@ -68,6 +68,17 @@ void AIFighter::Die() {
     SetEnabled(false);
 }
 
+void AIFighter::Revive() {
+    if (!dead_) return;
+    dead_ = false;
+    nextAttack_ = 0;
+    if (health_) health_->Revive();
+    SetAnimBool("dead", false);
+    if (eng::NavMeshAgent* a = agent_.get()) a->SetEnabled(true);
+    SetEnabled(true);
+    if (auto* body = GetComponent<eng::Rigidbody>()) body->SetKinematic(true);
+}
+
 eng::Vec3 AIFighter::AimPoint(const eng::Transform& target) const {
     return target.position() + eng::Vector3::up * aimHeight;
 }

@@ -48,6 +48,8 @@ public:
     /// Takes the hit on the fighter's Health (if it has one) and plays the reaction.
     void TakeDamage(const DamageRecord& record);
     bool isDead() const { return dead_; }
+    /// Back from the dead: full health, agent and fighter switched on again (body kinematic).
+    void Revive();
     /// Within attackRange of the target and facing it (last frame).
     bool isAttacking() const { return attacking_; }
     eng::NavMeshAgent* agent() const { return agent_.get(); }

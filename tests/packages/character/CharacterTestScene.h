@@ -26,10 +26,11 @@ inline eng::GameObject& StaticBox(const std::string& name, const eng::Vec3& cent
 /// A 60 m square floor whose top is at y = 0.
 inline eng::GameObject& Floor() { return StaticBox("Floor", {0, -0.5f, 0}, {60, 1, 60}); }
 
-/// A character with the controller's default capsule, its feet at `feet`, facing +Z.
-inline ThirdPersonController& MakeCharacter(const eng::Vec3& feet, const std::string& name = "Hero") {
+/// A character with the controller's default capsule, its feet at `feet`, turned `yaw` from +Z.
+inline ThirdPersonController& MakeCharacter(const eng::Vec3& feet, float yaw = 0.0f, const std::string& name = "Hero") {
     eng::GameObject& go = eng::GameObject::Create(name);
     go.transform().SetPosition(feet);
+    go.transform().SetEulerAngles({0, yaw, 0});
     return go.AddComponent<ThirdPersonController>();
 }
 

@@ -1,5 +1,6 @@
 #include "CharacterTestScene.h"
 
+#include "engine/anim/ClipBuilder.h"
 #include "engine/core/Time.h"
 #include "packages/character/CharacterInput.h"
 
@@ -152,6 +153,35 @@ TEST_F(CharacterTest, RunByDefaultPicksTheGait) {
         RunFor(1.0);
         EXPECT_NEAR(hero.horizontalSpeed(), c.runs ? hero.runSpeed : hero.walkSpeed, 0.2f)
             << c.runByDefault << c.walkHeld;
+        eng::DestroyImmediate(floor);
+        eng::DestroyImmediate(hero.gameObject());
+    }
+}
+
+TEST_F(CharacterTest, RootMotionMovesByTheAnimatorsRootDeltas) {
+    // A clip whose root walks 2 m forward every second, looping.
+    auto walk = eng::ClipBuilder("Walk").Key("", 0, {0, 0, 0}).Key("", 1, {0, 0, 2}).Loop().Build();
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->AddState("Walk", walk);
+    struct Case {
+        float yaw;
+        Vec3 expectedMove;  // in one second
+    };
+    // The deltas follow the facing, and the stick's speeds play no part.
+    for (Case c : {Case{90, {2, 0, 0}}, Case{180, {0, 0, -2}}}) {
+        eng::GameObject& floor = Floor();
+        ThirdPersonController& hero = MakeCharacter({0, 0, 0}, c.yaw);
+        hero.walkSpeed = 0.5f;
+        auto& anim = hero.gameObject().AddComponent<eng::Animator>();
+        anim.SetController(controller);
+        hero.animator = &anim;
+        hero.useRootMotion = true;
+        RunFor(0.5);
+        const Vec3 start = hero.transform().position();
+        RunFor(1.0);
+        const Vec3 moved = hero.transform().position() - start;
+        EXPECT_NEAR(moved.x, c.expectedMove.x, 0.25f) << c.yaw;
+        EXPECT_NEAR(moved.z, c.expectedMove.z, 0.25f) << c.yaw;
         eng::DestroyImmediate(floor);
         eng::DestroyImmediate(hero.gameObject());
     }
