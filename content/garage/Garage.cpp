@@ -68,7 +68,7 @@ eng::Text& Hud(weapons::WeaponController& gun) {
 
     eng::Image& fire = eng::CreateImage("Fire", hud.transform(), {0.95f, 0.55f, 0.1f, 0.8f});
     fire.sprite = eng::Sprites::Circle();
-    fire.GetComponent<eng::RectTransform>()->PinTo({0.92f, 0.5f}, {170, 170});
+    fire.GetComponent<eng::RectTransform>()->PinTo({0.92f, 0.64f}, {170, 170});
     eng::CreateText("Text", fire.transform(), "FIRE", 36.0f);
     fire.gameObject().AddComponent<HoldToFire>().gun = &gun;
     hitsLabel = &hits;

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/ui/Text.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -39,6 +40,12 @@ TEST_F(Garage, AScriptedDriveTakesTheCarAlongTheRoad) {
     EXPECT_GT(now.y, 0.2f) << "on its wheels, not through the ground";
     EXPECT_LT(std::fabs(car->transform().up().y - 1.0f), 0.05f) << "upright";
     EXPECT_GT(follow->targetSpeed(), 40.0f);
+    for (const vehicle::CarWheel& w : car->wheels()) {
+        ASSERT_TRUE(w.model);
+        EXPECT_NEAR(eng::Distance(w.model->position(), w.collider->transform().position()), 0.3f, 0.3f)
+            << "the wheel mesh rides on its suspension";
+        EXPECT_GT(std::fabs(glm::dot(w.model->right(), car->transform().right())), 0.95f) << "axle across the car";
+    }
 }
 
 TEST_F(Garage, FiringAtTheRangeCountsHitsOnTheSign) {
