@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "content/physicsdemo/PhysicsDemo.h"
 #include "content/showroom/Showroom.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdSettings.h"
@@ -19,6 +20,7 @@ struct Entry {
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries{
         {"showroom", &content::RegisterShowroom},
+        {"physicsdemo", &content::RegisterPhysicsDemo},
     };
     return entries;
 }

@@ -1,5 +1,6 @@
 #include "content/physicsdemo/PhysicsDemo.h"
 
+#include "content/physicsdemo/DemoPieces.h"
 #include "content/physicsdemo/PaintZone.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -12,6 +13,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkyMaterials.h"
 
 #include <string>
 
@@ -41,10 +43,12 @@ GameObject& Solid(const std::string& name, const Vec3& at, const Vec3& size, con
 
 void BuildCity() {
     eng::RenderSettings::ambientLight = {0.40f, 0.43f, 0.50f};
+    eng::RenderSettings::skybox = eng::SkyMaterials::DayGradient({0.30f, 0.50f, 0.85f}, {0.78f, 0.86f, 0.95f}, {0.55f, 0.55f, 0.52f});
     GameObject& camera = GameObject::Create("Main Camera");
     camera.tag = "MainCamera";
-    camera.transform().SetPosition({0, 28, -42});
-    camera.transform().LookAt(Vec3(0, 2, 0));
+    // High over the front row, looking steeply into the plaza so no building hides it.
+    camera.transform().SetPosition({0, 34, -24});
+    camera.transform().LookAt(Vec3(0, 0, 1));
     camera.AddComponent<eng::Camera>().farClipPlane = 300.0f;
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().SetEulerAngles({50, 30, 0});
@@ -103,6 +107,9 @@ void RegisterPhysicsDemo() {
         build.Step(BuildCity);
         build.Step(BuildBodies);
         build.Step(BuildZone);
+        build.Step(BuildWalker);
+        build.Step(BuildWavingRig);
+        build.Step(BuildBeacon);
     });
 }
 
