@@ -91,8 +91,8 @@ bool AIFighter::CanSee(const eng::Transform& target) const {
     const float dist = glm::length(to);
     if (dist < 1e-3f) return true;
     eng::RaycastHit hit;
-    if (!RaycastIgnoringSelf(eye, to, dist, sightLayers, transform(), hit)) return true;
-    return IsOwnCollider(*hit.collider, const_cast<eng::Transform&>(target).root());
+    if (!RaycastIgnoringSelf(eye, to, dist, sightLayers, BodyRoot(transform()), hit)) return true;
+    return IsOwnCollider(*hit.collider, BodyRoot(const_cast<eng::Transform&>(target)));
 }
 
 void AIFighter::Update() {

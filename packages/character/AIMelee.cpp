@@ -27,13 +27,13 @@ void AIMelee::Attack(eng::Transform& target) {
 
 int AIMelee::Strike() {
     if (isDead() || !isActiveAndEnabled()) return 0;
-    const eng::Transform& self = transform();
+    eng::Transform& self = BodyRoot(transform());
     const eng::Vec3 center = self.position() + self.forward() * strikeReach + eng::Vector3::up * strikeHeight;
     std::vector<const eng::GameObject*> struck;
     int sent = 0;
     for (eng::Collider* c : eng::Physics::OverlapSphere(center, strikeRadius, strikeLayers,
                                                          eng::QueryTriggerInteraction::Ignore)) {
-        if (!c || IsOwnCollider(*c, transform().root())) continue;
+        if (!c || IsOwnCollider(*c, self)) continue;
         eng::Rigidbody* body = c->attachedRigidbody();
         const eng::GameObject* key = body ? &body->gameObject() : &c->gameObject();
         if (std::find(struck.begin(), struck.end(), key) != struck.end()) continue;

@@ -2,12 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace character {
 
+eng::Transform& BodyRoot(eng::Transform& t) {
+    eng::Transform* found = &t;
+    for (eng::Transform* p = &t; p; p = p->parent())
+        if (p->gameObject().GetComponent<eng::Rigidbody>()) found = p;
+    return *found;
+}
+
 bool IsOwnCollider(const eng::Collider& c, const eng::Transform& self) {
-    const eng::Transform& t = c.transform();
-    return &t == &self || t.IsChildOf(self);
+    return c.transform().IsChildOf(self);
 }
 
 bool RaycastIgnoringSelf(const eng::Vec3& origin, const eng::Vec3& direction, float maxDistance, uint32_t layerMask,

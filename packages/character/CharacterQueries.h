@@ -10,6 +10,10 @@
 
 namespace character {
 
+/// The object a character's parts belong to: the topmost parent carrying a Rigidbody (a gun in a
+/// robot's hand answers the robot), or `t` itself when none does. Scene folders above don't count.
+eng::Transform& BodyRoot(eng::Transform& t);
+
 /// True when `c` belongs to the object tree rooted at `self` (its own capsule, a held weapon).
 bool IsOwnCollider(const eng::Collider& c, const eng::Transform& self);
 

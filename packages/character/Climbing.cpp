@@ -28,7 +28,7 @@ bool Climbing::FindWall(const eng::Vec3& direction, eng::Vec3& point, eng::Vec3&
     if (!c) return false;
     const eng::Vec3 origin = c->feetPosition() + eng::Vector3::up * grabHeight;
     eng::RaycastHit hit;
-    if (!RaycastIgnoringSelf(origin, direction, Radius() + reach, kAllLayers, transform(), hit)) return false;
+    if (!RaycastIgnoringSelf(origin, direction, Radius() + reach, kAllLayers, BodyRoot(transform()), hit)) return false;
     if (!IsClimbable(hit.collider->gameObject())) return false;
     point = hit.point;
     normal = eng::Normalized(eng::Vec3(hit.normal.x, 0, hit.normal.z));
@@ -114,7 +114,7 @@ void Climbing::StepOntoTop(ThirdPersonController& c) {
     const eng::Vec3 up = eng::Vector3::up;
     const eng::Vec3 over = c.feetPosition() + up * (grabHeight + 1.0f) - normal_ * (Radius() * 2.0f + reach);
     eng::RaycastHit hit;
-    if (!RaycastIgnoringSelf(over, -up, grabHeight + 1.5f, kAllLayers, transform(), hit)) return;
+    if (!RaycastIgnoringSelf(over, -up, grabHeight + 1.5f, kAllLayers, BodyRoot(transform()), hit)) return;
     if (hit.normal.y < 0.7f) return;
     eng::Rigidbody& body = *c.rigidbody();
     const eng::Vec3 feet = c.feetPosition();

@@ -88,7 +88,7 @@ void FollowCamera::Place(float dt, bool snap) {
         const eng::Vec3 from = p->position();
         const eng::Vec3 wanted = p->TransformPoint(offset);
         eng::RaycastHit hit;
-        const eng::Transform* self = target ? &target->root() : &rig;
+        const eng::Transform* self = target ? &BodyRoot(*target) : &rig;
         if (RaycastIgnoringSelf(from, wanted - from, full, obstacleLayers, *self, hit))
             reach = eng::Mathf::Clamp(hit.distance - obstacleMargin, std::min(minDistance, full), full);
     }

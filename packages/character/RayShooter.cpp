@@ -23,7 +23,7 @@ bool RayShooter::Fire() {
     nextShot_ = now + fireInterval;
     --ammo_;
     const eng::Transform& from = muzzle ? *muzzle : transform();
-    eng::Transform& self = owner ? *owner : transform().root();
+    eng::Transform& self = owner ? *owner : BodyRoot(transform());
     onFire.Invoke();
     eng::RaycastHit hit;
     if (RaycastIgnoringSelf(from.position(), from.forward(), range, layerMask, self, hit)) {

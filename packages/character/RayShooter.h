@@ -22,7 +22,7 @@ public:
     bool autoReload = true;         ///< pulling the trigger on an empty magazine reloads; default true
     uint32_t layerMask = eng::Physics::DefaultRaycastLayers;  ///< what the ray hits; default all but layer 2
     eng::Ref<eng::Transform> muzzle;  ///< ray start and direction (forward); default this object
-    eng::Ref<eng::Transform> owner;   ///< the holder: not hit, and the record's sender; default this object's root
+    eng::Ref<eng::Transform> owner;   ///< the holder: not hit, and the record's sender; default the body carrying the gun (BodyRoot)
 
     Event<> onFire;                        ///< every shot, hit or miss
     Event<const eng::RaycastHit&> onHit;   ///< the shot met a collider (valid during the call)

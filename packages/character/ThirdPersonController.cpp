@@ -91,7 +91,7 @@ bool ThirdPersonController::CheckGround() {
     const float probe = radius * 0.9f;
     const eng::Vec3 up = eng::Vector3::up;
     const eng::Vec3 center = feetPosition() + up * (probe - groundCheckDistance);
-    grounded_ = SolidOverlapIgnoringSelf(center, probe, groundLayers, transform());
+    grounded_ = SolidOverlapIgnoringSelf(center, probe, groundLayers, BodyRoot(transform()));
     return grounded_;
 }
 

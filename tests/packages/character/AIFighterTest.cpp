@@ -17,7 +17,8 @@ using eng::Vec3;
 enum class Kind { Melee, Shooter };
 
 /// A floor with a 12 m wall across the middle; the fighter starts on one side, the target
-/// stands on the other, so the only way to reach or see it is round an end of the wall.
+/// stands on the other, so the only way to reach or see it is round an end of the wall. Both sit
+/// in one scene folder, as level content does, so "its own body" cannot mean "the folder".
 class AIFighterTest : public CharacterTest {
 protected:
     void BuildArena() {
@@ -27,14 +28,15 @@ protected:
         sources.AddGroundPlane({0, 0, 0}, 25, 25);
         sources.AddBox({0, 1.5f, 0}, {6, 1.5f, 0.5f}, eng::Quat(1, 0, 0, 0), eng::NavArea::NotWalkable);
         ASSERT_TRUE(eng::NavMeshBuilder::Bake(sources));
-        eng::GameObject& t = eng::GameObject::Create("Target");
+        level = &eng::GameObject::Create("Level");
+        eng::GameObject& t = eng::GameObject::Create("Target", level->transform());
         t.transform().SetPosition({0, 0, 8});
         auto& capsule = t.AddComponent<eng::CapsuleCollider>();
         capsule.SetCenter({0, 1, 0});
         target = &t.AddComponent<Health>();
     }
     AIFighter& MakeFighter(Kind kind, const Vec3& at = {0, 0, -8}) {
-        eng::GameObject& go = eng::GameObject::Create(kind == Kind::Melee ? "Brawler" : "Gunner");
+        eng::GameObject& go = eng::GameObject::Create(kind == Kind::Melee ? "Brawler" : "Gunner", level->transform());
         go.transform().SetPosition(at);
         go.AddComponent<eng::Rigidbody>();
         go.AddComponent<eng::CapsuleCollider>().SetCenter({0, 1, 0});
@@ -50,6 +52,7 @@ protected:
         return *f;
     }
     Health* target = nullptr;
+    eng::GameObject* level = nullptr;
 };
 
 class AIFighterKinds : public AIFighterTest, public ::testing::WithParamInterface<Kind> {};
