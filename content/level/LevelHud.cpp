@@ -1,0 +1,313 @@
+#include "content/level/LevelHud.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+#include "game/behaviours/HideAfterDelay.h"
+#include "game/levelflow/CompletePanel.h"
+#include "game/levelflow/MainManager.h"
+#include "game/transform/TransformHandler.h"
+#include "packages/touch/TouchButton.h"
+#include "packages/touch/TouchControls.h"
+#include "packages/vehicle/MobileControls.h"
+
+#include <functional>
+
+namespace content {
+namespace {
+
+using game::MainManager;
+using game::TransformHandler;
+
+const eng::Color kPanel{0.05f, 0.08f, 0.14f, 0.82f};
+const eng::Color kCard{0.10f, 0.14f, 0.24f, 0.95f};
+const eng::Color kGold{1.0f, 0.78f, 0.18f, 1.0f};
+const eng::Color kCyan{0.35f, 0.9f, 1.0f, 1.0f};
+const eng::Color kGreen{0.25f, 0.78f, 0.38f, 1.0f};
+const eng::Color kRed{0.86f, 0.26f, 0.24f, 1.0f};
+const eng::Color kBlue{0.22f, 0.5f, 0.95f, 1.0f};
+
+eng::Image& Rounded(const char* name, eng::Transform& parent, eng::Color color, eng::Vec2 anchor, eng::Vec2 size,
+                    eng::Vec2 pos = {0, 0}) {
+    eng::Image& img = eng::CreateImage(name, parent, color);
+    img.sprite = eng::Sprites::RoundedRect(22);
+    img.type = eng::ImageType::Sliced;
+    img.GetComponent<eng::RectTransform>()->PinTo(anchor, size, pos);
+    return img;
+}
+
+eng::Text& Label(const char* name, eng::Transform& parent, const std::string& text, float size, eng::Color color,
+                 eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
+    eng::Text& t = eng::CreateText(name, parent, text, size, color);
+    t.alignment = align;
+    t.outlineWidth = 2.0f;
+    return t;
+}
+
+eng::Text& LabelAt(const char* name, eng::Transform& parent, const std::string& text, float size, eng::Color color,
+                   eng::Vec2 anchor, eng::Vec2 box, eng::Vec2 pos) {
+    eng::Text& t = Label(name, parent, text, size, color);
+    t.GetComponent<eng::RectTransform>()->PinTo(anchor, box, pos);
+    return t;
+}
+
+eng::Button& Action(const char* name, eng::Transform& parent, const char* label, eng::Color color, eng::Vec2 anchor,
+                    eng::Vec2 size, eng::Vec2 pos, std::function<void()> onClick) {
+    eng::Button& b = eng::CreateButton(name, parent, label, size);
+    b.GetComponent<eng::RectTransform>()->PinTo(anchor, size, pos);
+    if (auto* img = b.GetComponent<eng::Image>()) {
+        img->sprite = eng::Sprites::RoundedRect(28);
+        img->type = eng::ImageType::Sliced;
+        img->color = color;
+    }
+    if (eng::Transform* t = b.transform().Find("Text"))
+        if (auto* text = t->gameObject().GetComponent<eng::Text>()) {
+            text->fontSize = size.y * 0.42f;
+            text->outlineWidth = 1.5f;
+        }
+    b.onClick.AddListener(std::move(onClick));
+    return b;
+}
+
+/// Calls `op` on the live manager, if there is one (buttons outlive nothing, but be safe).
+std::function<void()> OnManager(void (MainManager::*op)()) {
+    return [op] {
+        if (MainManager::instance) (MainManager::instance->*op)();
+    };
+}
+std::function<void()> OnForms(void (TransformHandler::*op)()) {
+    return [op] {
+        if (TransformHandler::instance) (TransformHandler::instance->*op)();
+    };
+}
+
+eng::GameObject& Screen(const char* name, eng::Transform& canvas, eng::Color shade) {
+    eng::Image& cover = eng::CreateImage(name, canvas, shade);
+    cover.GetComponent<eng::RectTransform>()->StretchToParent();
+    return cover.gameObject();
+}
+
+eng::GameObject& PopUp(const char* name, eng::Transform& parent, const char* text, eng::Color color, float y) {
+    eng::Text& t = LabelAt(name, parent, text, 54, color, {0.5f, 0.5f}, {900, 80}, {0, y});
+    t.gameObject().AddComponent<game::HideAfterDelay>().delay = 1.5f;
+    t.gameObject().SetActive(false);
+    return t.gameObject();
+}
+
+void BuildScoreBlock(MainManager& mm, eng::Transform& hud) {
+    eng::Image& block = Rounded("ScorePanel", hud, kPanel, {0, 1}, {520, 170}, {290, -115});
+    mm.scorePanel = block.gameObject();
+    eng::GameObject& line = eng::CreateUiObject("ScoreLine", block.transform()).gameObject();
+    line.GetComponent<eng::RectTransform>()->StretchToParent();
+    LabelAt("ScoreCaption", line.transform(), "SCORE", 26, {0.7f, 0.78f, 0.9f, 1}, {0.5f, 1}, {480, 34}, {0, -28});
+    mm.scoreText = LabelAt("Score", line.transform(), "0 / 0", 54, eng::Color::White(), {0.5f, 0.5f}, {480, 64}, {0, -4});
+    mm.levelNumberText = LabelAt("LevelNumber", block.transform(), "LEVEL 1", 30, kGold, {0.5f, 0}, {480, 40}, {0, 28});
+
+    eng::Image& secondary = Rounded("SecondaryObjective", hud, kPanel, {0.5f, 1}, {420, 70}, {0, -250});
+    mm.SecondaryObjective = secondary.gameObject();
+    mm.SecondaryObjectiveText = Label("SecondaryObjectiveText", secondary.transform(), "0 / 0", 34, eng::Color::White());
+    secondary.gameObject().SetActive(false);
+}
+
+void BuildCounters(MainManager& mm, eng::Transform& hud) {
+    auto counter = [&](const char* name, float y, eng::Color tint) -> eng::Text& {
+        eng::Image& pill = Rounded(name, hud, kPanel, {1, 1}, {300, 80}, {-380, y});
+        eng::Image& icon = eng::CreateImage("Icon", pill.transform(), tint);
+        icon.sprite = eng::Sprites::Circle();
+        icon.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {56, 56}, {44, 0});
+        eng::Text& value = Label("Value", pill.transform(), "0", 40, eng::Color::White(), eng::TextAnchor::MiddleRight);
+        value.GetComponent<eng::RectTransform>()->PinTo({1, 0.5f}, {200, 70}, {-120, 0});
+        return value;
+    };
+    mm.coinsText = counter("CoinsCounter", -60, kGold);
+    mm.diamondsText = counter("DiamondsCounter", -150, kCyan);
+}
+
+void BuildHealthBars(MainManager& mm, eng::Transform& hud) {
+    eng::Image& block = Rounded("HealthBars", hud, kPanel, {0.5f, 1}, {640, 120}, {0, -75});
+    LabelAt("RobotHealthCaption", block.transform(), "HEALTH", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 1}, {160, 40},
+            {90, -30});
+    mm.HealthSlider = eng::CreateSlider("RobotHealth", block.transform(), {420, 28}, 0, 1000, 1000);
+    mm.HealthSlider->GetComponent<eng::RectTransform>()->PinTo({0.5f, 1}, {420, 28}, {70, -30});
+    mm.HealthSlider->interactable = false;
+    LabelAt("CarHealthCaption", block.transform(), "VEHICLE", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 0}, {160, 40},
+            {90, 32});
+    mm.PlayerHealthObj = eng::CreateSlider("CarHealth", block.transform(), {420, 28}, 0, 100, 100);
+    mm.PlayerHealthObj->GetComponent<eng::RectTransform>()->PinTo({0.5f, 0}, {420, 28}, {70, 32});
+    mm.PlayerHealthObj->interactable = false;
+}
+
+void BuildObjective(MainManager& mm, eng::Transform& panels, int mode) {
+    eng::GameObject& screen = Screen("objectivePanel", panels, {0, 0, 0, 0.55f});
+    mm.objectivePanel = screen;
+    eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {1000, 560});
+    mm.modeNameText = LabelAt("ModeName", card.transform(), mode == 0 ? "LEVEL MODE" : "MODE " + std::to_string(mode),
+                              56, kGold, {0.5f, 1}, {900, 80}, {0, -70});
+    mm.objetciveText = LabelAt("Objective", card.transform(),
+                               "Destroy enemy robots and wrecked traffic to score the points this level asks for.",
+                               38, eng::Color::White(), {0.5f, 0.5f}, {860, 220}, {0, 10});
+    Action("StartButton", card.transform(), "START", kGreen, {0.5f, 0}, {360, 110}, {0, 90},
+           OnManager(&MainManager::DisableObjectivePanel));
+}
+
+void BuildCompleted(MainManager& mm, eng::Transform& panels) {
+    eng::GameObject& screen = Screen("CompletedPanel", panels, {0, 0, 0, 0.6f});
+    mm.CompletedPanel = screen;
+    eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {1100, 700});
+    LabelAt("Title", card.transform(), "LEVEL COMPLETE", 76, kGold, {0.5f, 1}, {1000, 100}, {0, -80});
+    eng::Image& coinsRow = Rounded("CoinsRow", card.transform(), kPanel, {0.5f, 0.5f}, {620, 100}, {0, 90});
+    eng::Image& coin = eng::CreateImage("Icon", coinsRow.transform(), kGold);
+    coin.sprite = eng::Sprites::Circle();
+    coin.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {64, 64}, {60, 0});
+    mm.rewardText = Label("Reward", coinsRow.transform(), "0", 54, eng::Color::White());
+    eng::Image& gemsRow = Rounded("DiamondsRow", card.transform(), kPanel, {0.5f, 0.5f}, {620, 100}, {0, -30});
+    eng::Image& gem = eng::CreateImage("Icon", gemsRow.transform(), kCyan);
+    gem.sprite = eng::Sprites::Circle();
+    gem.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {64, 64}, {60, 0});
+    mm.diamondsRewardTxt = Label("DiamondsReward", gemsRow.transform(), "0", 54, eng::Color::White());
+    Action("Home", card.transform(), "HOME", kBlue, {0.5f, 0}, {280, 110}, {-330, 100}, OnManager(&MainManager::Home));
+    Action("Restart", card.transform(), "RESTART", kBlue, {0.5f, 0}, {280, 110}, {0, 100},
+           OnManager(&MainManager::Restart));
+    mm.nextButton = Action("Next", card.transform(), "NEXT", kGreen, {0.5f, 0}, {280, 110}, {330, 100},
+                           OnManager(&MainManager::Next))
+                        .gameObject();
+    // The reward rows pop in one after the other.
+    auto& reveal = screen.AddComponent<game::CompletePanel>();
+    for (eng::GameObject* row : {&coinsRow.gameObject(), &gemsRow.gameObject()}) {
+        eng::GameObject& place = eng::GameObject::Create(row->name + "Place", card.transform());
+        place.transform().SetPosition(row->transform().position());
+        reveal.objects.push_back(*row);
+        reveal._pos.push_back(&place.transform());
+        row->transform().SetLocalScale({0.2f, 0.2f, 1});
+        row->SetActive(false);
+    }
+    screen.SetActive(false);
+}
+
+void BuildFailed(MainManager& mm, eng::Transform& panels) {
+    eng::GameObject& screen = Screen("failedPanel", panels, {0.15f, 0, 0, 0.65f});
+    mm.failedPanel = screen;
+    eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {900, 520});
+    LabelAt("Title", card.transform(), "LEVEL FAILED", 76, kRed, {0.5f, 1}, {860, 100}, {0, -90});
+    LabelAt("Hint", card.transform(), "Your robot went down. Try again?", 36, eng::Color::White(), {0.5f, 0.5f},
+            {800, 80}, {0, 20});
+    Action("Home", card.transform(), "HOME", kBlue, {0.5f, 0}, {300, 110}, {-180, 100}, OnManager(&MainManager::Home));
+    Action("Restart", card.transform(), "RESTART", kGreen, {0.5f, 0}, {300, 110}, {180, 100},
+           OnManager(&MainManager::Restart));
+    screen.SetActive(false);
+}
+
+void BuildPause(MainManager& mm, eng::Transform& hud, eng::Transform& panels) {
+    Action("PauseButton", hud, "II", kPanel, {1, 1}, {100, 100}, {-70, -70}, OnManager(&MainManager::Pause));
+    eng::GameObject& screen = Screen("pausePanel", panels, {0, 0, 0, 0.6f});
+    mm.pausePanel = screen;
+    eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {700, 620});
+    LabelAt("Title", card.transform(), "PAUSED", 76, eng::Color::White(), {0.5f, 1}, {600, 100}, {0, -80});
+    Action("Resume", card.transform(), "RESUME", kGreen, {0.5f, 0.5f}, {400, 100}, {0, 60},
+           OnManager(&MainManager::Resume));
+    Action("Restart", card.transform(), "RESTART", kBlue, {0.5f, 0.5f}, {400, 100}, {0, -60},
+           OnManager(&MainManager::Restart));
+    Action("Home", card.transform(), "HOME", kBlue, {0.5f, 0.5f}, {400, 100}, {0, -180}, OnManager(&MainManager::Home));
+    screen.SetActive(false);
+}
+
+void BuildRateUs(MainManager& mm, eng::Transform& panels) {
+    eng::GameObject& screen = Screen("rateUsPanel", panels, {0, 0, 0, 0.4f});
+    mm.rateUsPanel = screen;
+    eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {760, 420}, {0, 0});
+    LabelAt("Title", card.transform(), "Enjoying the game?", 52, kGold, {0.5f, 1}, {700, 90}, {0, -80});
+    LabelAt("Text", card.transform(), "Tell us with a rating!", 36, eng::Color::White(), {0.5f, 0.5f}, {700, 70}, {0, 0});
+    eng::Ref<eng::GameObject> self = screen;
+    Action("Later", card.transform(), "LATER", kBlue, {0.5f, 0}, {280, 100}, {0, 80}, [self] {
+        if (self) self->SetActive(false);
+    });
+    screen.SetActive(false);
+}
+
+void BuildLoading(MainManager& mm, eng::Transform& top) {
+    eng::GameObject& screen = Screen("loading", top, {0.02f, 0.03f, 0.06f, 1});
+    LabelAt("Text", screen.transform(), "LOADING...", 64, eng::Color::White(), {0.5f, 0.5f}, {800, 100}, {0, 0});
+    mm.loading = screen;
+    screen.SetActive(false);
+}
+
+void BuildRobotControls(MainManager& mm, TransformHandler& th) {
+    eng::Canvas& canvas = eng::CreateCanvas("RobotCanvas", 5);
+    eng::GameObject& controls = eng::CreateUiObject("Controls", canvas.transform()).gameObject();
+    controls.GetComponent<eng::RectTransform>()->StretchToParent();
+    touch::TouchJoystick& stick = touch::CreateJoystick(controls.transform(), {0.14f, 0.24f});
+    (void)stick;
+    touch::CreateLookPad(controls.transform(), {0.45f, 0.3f}, {1.0f, 0.85f});
+    auto& fire = touch::CreateButton(controls.transform(), "Fire1", "FIRE", {0.9f, 0.2f}, 190);
+    auto& jump = touch::CreateButton(controls.transform(), "Jump", "JUMP", {0.78f, 0.12f}, 150);
+    Action("ToCar", controls.transform(), "CAR", kBlue, {1, 0.5f}, {170, 90}, {-110, 60},
+           OnForms(&TransformHandler::TransformToCar));
+    Action("ToBus", controls.transform(), "BUS", kBlue, {1, 0.5f}, {170, 90}, {-110, -50},
+           OnForms(&TransformHandler::TransformToBus));
+    mm.robotCanvas = canvas.gameObject();
+    th.robotCanvas = canvas.gameObject();
+    mm.PlayerCanvasBtns.push_back(fire.gameObject());
+    mm.PlayerCanvasBtns.push_back(controls.transform().GetChild(1)->gameObject());
+    mm.PlayerCanvasBtns.push_back(controls.transform().GetChild(0)->gameObject());
+    (void)jump;
+}
+
+void BuildDrivingControls(MainManager& mm, TransformHandler& th) {
+    vehicle::MobileControls& drive = vehicle::MobileControls::Create("CarCanvas");
+    eng::GameObject& canvas = drive.gameObject();
+    Action("ToRobot", canvas.transform(), "ROBOT", kBlue, {1, 1}, {200, 90}, {-140, -190},
+           OnForms(&TransformHandler::TransformToRobot));
+    th.right = drive.steerRight;
+    th.left = drive.steerLeft;
+    mm.carCanvas = canvas;
+    th.carCanvas = canvas;
+    canvas.SetActive(false);
+}
+
+void BuildTutorialHints(MainManager& mm, eng::Transform& hud) {
+    const char* hints[] = {"Hold FIRE to attack", "Swipe right to look around", "Push the stick right to move"};
+    for (const char* hint : hints) {
+        eng::Image& card = Rounded("TutorialHint", hud, kPanel, {0.5f, 0.5f}, {900, 110}, {0, 200});
+        Label("Text", card.transform(), hint, 44, kGold);
+        card.gameObject().SetActive(false);
+        mm.TutorialObjects.push_back(card.gameObject());
+    }
+    eng::GameObject& black = Screen("BlackScreen", hud, eng::Color::Black());
+    mm.BlackScreen = black;
+}
+
+}  // namespace
+
+void BuildLevelHud(MainManager& mm, TransformHandler& th, int mode) {
+    BuildRobotControls(mm, th);
+    BuildDrivingControls(mm, th);
+
+    eng::Canvas& hudCanvas = eng::CreateCanvas("HudCanvas", 10);
+    eng::Transform& hud = hudCanvas.transform();
+    BuildScoreBlock(mm, hud);
+    BuildCounters(mm, hud);
+    BuildHealthBars(mm, hud);
+    mm.enemyKilledText = PopUp("EnemyKilled", hud, "ENEMY DOWN  +500", kGold, 120);
+    mm.mummyKilledText = PopUp("MummyKilled", hud, "MUMMY DOWN  +50", kGold, 120);
+    mm.carDestroyedText = PopUp("CarDestroyed", hud, "CAR WRECKED  +200", kGold, 120);
+    eng::GameObject& victory = LabelAt("Victory", hud, "VICTORY!", 120, kGold, {0.5f, 0.5f}, {1200, 200}, {0, 80})
+                                   .gameObject();
+    victory.SetActive(false);
+    mm.victoryCelebration = victory;
+    BuildTutorialHints(mm, hud);
+
+    eng::Canvas& panelCanvas = eng::CreateCanvas("PanelCanvas", 20);
+    eng::Transform& panels = panelCanvas.transform();
+    BuildPause(mm, hud, panels);
+    BuildObjective(mm, panels, mode);
+    BuildCompleted(mm, panels);
+    BuildFailed(mm, panels);
+    BuildRateUs(mm, panels);
+    eng::Canvas& topCanvas = eng::CreateCanvas("LoadingCanvas", 30);
+    BuildLoading(mm, topCanvas.transform());
+}
+
+}  // namespace content

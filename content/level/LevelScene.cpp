@@ -1,0 +1,132 @@
+#include "content/level/LevelScene.h"
+
+#include "content/bodies/RobotBody.h"
+#include "content/city/CityBuilder.h"
+#include "content/level/LevelForms.h"
+#include "content/level/LevelHud.h"
+#include "content/level/LevelStart.h"
+#include "content/level/LevelTuning.h"
+#include "content/skies/Skies.h"
+#include "content/sounds/SoundBank.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Light.h"
+#include "game/enemies/AIContoller.h"
+#include "game/enemies/CreateAI.h"
+#include "game/enemies/DamageManager.h"
+#include "game/levelflow/MainManager.h"
+#include "game/menu/MenuSelection.h"
+#include "game/transform/TransformHandler.h"
+
+#include <memory>
+
+namespace content {
+namespace {
+
+using game::MainManager;
+using game::TransformHandler;
+
+/// Where the robot starts and where enemies stand: the city's plazas, nearest first.
+struct Places {
+    eng::Vec3 spawn{0, 0, 0};
+    std::vector<eng::Vec3> enemySpots;
+    eng::Vec3 tutorialSpot{0, 0, 0};
+};
+
+Places PlanPlaces(const CityLayout& layout) {
+    Places p;
+    std::vector<eng::Vec2> plazas;
+    for (int i : layout.BlocksOf(BlockKind::Plaza)) plazas.push_back(layout.blocks[i].inner.center());
+    if (plazas.empty())
+        for (const auto& b : layout.blocks) plazas.push_back(b.inner.center());
+    auto at = [&](eng::Vec2 xz) { return eng::Vec3{xz.x, layout.SurfaceHeight(xz) + 0.1f, xz.y}; };
+    if (plazas.empty()) return p;
+    p.spawn = at(plazas[0]);
+    p.tutorialSpot = at(plazas.size() > 1 ? plazas[1] : plazas[0] + eng::Vec2{20, 0});
+    // Enemies stand in rings on the plazas, starting with the one the robot lands on.
+    for (int i = 0; i < LevelTuning::kEnemyRobots; ++i) {
+        const eng::Vec2 centre = plazas[(i / 6) % plazas.size()];
+        const float angle = eng::Mathf::PI * 2.0f * static_cast<float>(i % 6) / 6.0f;
+        p.enemySpots.push_back(at(centre + eng::Vec2{std::cos(angle), std::sin(angle)} * 14.0f));
+    }
+    return p;
+}
+
+void BuildSkyAndSun() {
+    Skies::ApplyDay();
+    eng::GameObject& sun = eng::GameObject::Create("Sun");
+    sun.transform().SetEulerAngles({50.0f, 35.0f, 0.0f});
+    sun.AddComponent<eng::Light>().intensity = 1.05f;
+}
+
+void BuildEnemies(const Places& places) {
+    eng::GameObject& root = eng::GameObject::Create("Enemies");
+    for (const eng::Vec3& spot : places.enemySpots) {
+        eng::GameObject& enemy = MakeEnemyRobot();
+        enemy.transform().SetParent(&root.transform(), false);
+        enemy.transform().SetPosition(spot);
+        enemy.AddComponent<game::DamageManager>().isEnemy = true;
+    }
+}
+
+void BuildLevel(const Places& places) {
+    const int mode = game::MainMenuManager::modeIndex;
+    const int character = game::PlayerSelection::selectedPlayerIndex;
+    const SoundBank& sounds = SoundBank::Get();
+
+    eng::GameObject& traffic = eng::GameObject::Create("AIController");
+    traffic.AddComponent<game::AIContoller>();
+    auto& spawner = traffic.AddComponent<game::CreateAI>();
+    spawner.SetTraffic(false);  // the objective window's start button lets traffic in
+
+    eng::GameObject& level = eng::GameObject::Create("MainManager");
+    auto& mm = level.AddComponent<MainManager>();
+    auto& th = level.AddComponent<TransformHandler>();
+    mm.pointsToScore = LevelTuning::PointsToScore(mode);
+    mm.AiCreateScript = spawner;
+    th.AiCreateScript = spawner;
+
+    auto& music = level.AddComponent<eng::AudioSource>();
+    music.loop = true;
+    music.playOnAwake = false;
+    music.volume = 0.45f;
+    mm.mainAudioSource = music;
+    mm.robotClip = sounds.Clip(SoundBank::kRobotMusic);
+    mm.carClip = sounds.Clip(SoundBank::kCarMusic);
+    mm.busClip = sounds.Clip(SoundBank::kBusMusic);
+    mm.spaceShipClip = sounds.Clip(SoundBank::kSpaceShipMusic);
+    eng::GameObject& boom = eng::GameObject::Create("ExplosionSound", level.transform());
+    auto& explosion = boom.AddComponent<eng::AudioSource>();
+    explosion.playOnAwake = false;
+    explosion.clip = sounds.Clip(SoundBank::kExplosion);
+    mm.explosionSound = explosion;
+
+    BuildLevelForms(mm, th, character, places.spawn);
+    BuildLevelHud(mm, th, mode);
+
+    eng::GameObject& tutorial = eng::GameObject::Create("TutorialLevel");
+    tutorial.transform().SetPosition(places.tutorialSpot);
+    eng::GameObject& tutorialSpawn = eng::GameObject::Create("TutorialLevelPlayerPos", tutorial.transform());
+    tutorial.SetActive(false);
+    mm.TutorialLevel = tutorial;
+    mm.TutorialLevelPlayerPos = tutorialSpawn;
+    mm.RobotCreateAiScript = spawner;
+
+    BuildEnemies(places);
+    eng::GameObject::Create("LevelStart").AddComponent<LevelStart>();
+}
+
+}  // namespace
+
+void RegisterLevelScene() {
+    eng::SceneManager::RegisterScene("GamePlayBackUp", 2, [](eng::SceneBuild& build) {
+        auto city = CityBuilder::Create();
+        auto places = std::make_shared<Places>(PlanPlaces(*city->layout()));
+        build.Step(BuildSkyAndSun);
+        city->AddSteps(build);
+        build.Step([places] { BuildLevel(*places); });
+    });
+}
+
+}  // namespace content
