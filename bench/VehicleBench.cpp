@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/CarRig.h"
@@ -59,8 +60,8 @@ void Run(benchmark::State& state, bool withLogic) {
     state.counters["cars"] = kCars;
     state.counters["steps/frame"] = static_cast<double>(world.stepCount() - steps) / static_cast<double>(state.iterations());
     float kmh = 0;
-    for (auto* car : track.cars) kmh += car->speed();
-    if (withLogic) state.counters["mean km/h"] = kmh / kCars;
+    for (auto* car : track.cars) kmh += glm::length(car->rigidbody()->velocity()) * 3.6f;
+    state.counters["mean km/h"] = kmh / kCars;
 }
 
 void BM_CarsDriving(benchmark::State& state) { Run(state, true); }
