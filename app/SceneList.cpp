@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "content/city/CityScene.h"
 #include "content/physicsdemo/PhysicsDemo.h"
 #include "content/showroom/Showroom.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,7 @@ const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries{
         {"showroom", &content::RegisterShowroom},
         {"physicsdemo", &content::RegisterPhysicsDemo},
+        {"city", &content::RegisterCityScene},
     };
     return entries;
 }
