@@ -7,6 +7,8 @@
 namespace content::playground {
 
 inline constexpr float kYardHalfSize = 20.0f;  ///< the yard is 40 m square
+inline constexpr float kFenceHeight = 2.5f;    ///< higher than a jump, so nothing leaves the yard
+inline constexpr float kFenceThickness = 0.5f;
 
 /// Stepped platforms: each step rises 0.6 m, within one jump of the one below.
 struct Block {

@@ -28,6 +28,10 @@ void PlaygroundRespawn::Start() {
     });
 }
 
+void PlaygroundRespawn::Update() {
+    if (transform().position().y < spawnPosition_.y - fallLimit) Respawn();
+}
+
 void PlaygroundRespawn::Respawn() {
     if (auto* body = GetComponent<eng::Rigidbody>(); body && !body->isKinematic()) body->SetVelocity(eng::Vector3::zero);
     transform().SetPositionAndRotation(spawnPosition_, spawnRotation_);

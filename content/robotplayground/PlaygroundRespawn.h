@@ -11,8 +11,10 @@ class PlaygroundRespawn : public eng::Behaviour {
 public:
     float delay = 4.0f;          ///< seconds from death to return
     bool hideWhileDead = false;  ///< targets vanish; bodies stay where they fell
+    float fallLimit = 25.0f;     ///< metres below the start at which it is brought back at once
 
     void Start() override;
+    void Update() override;
     const eng::OpTable& Ops() const override;
 
 private:

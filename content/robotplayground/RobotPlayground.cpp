@@ -11,12 +11,22 @@
 #include "engine/render/MeshRenderer.h"
 #include "packages/character/Health.h"
 
+#include <array>
+
 namespace content {
 namespace {
 
 using eng::Color;
 using eng::Vec3;
 using playground::Block;
+
+/// The four fences on the yard's edges.
+std::array<Block, 4> Fences() {
+    const float h = playground::kYardHalfSize, t = playground::kFenceThickness, y = playground::kFenceHeight;
+    const float len = 2 * h + 2 * t;
+    return {Block{{0, y / 2, h + t / 2}, {len, y, t}}, Block{{0, y / 2, -h - t / 2}, {len, y, t}},
+            Block{{h + t / 2, y / 2, 0}, {t, y, len}}, Block{{-h - t / 2, y / 2, 0}, {t, y, len}}};
+}
 
 eng::GameObject& SolidBox(const char* name, eng::Transform& parent, const Block& b, const Color& paint,
                           const char* tag = "Untagged") {
@@ -39,6 +49,7 @@ void Yard(eng::Transform& root) {
         const float shade = 0.55f + 0.1f * float(i++);
         SolidBox("Platform", root, b, Color{shade, shade, 0.6f});
     }
+    for (const Block& f : Fences()) SolidBox("Fence", root, f, Color{0.35f, 0.37f, 0.42f});
     // "Climbable" is the tag the robot's climbing looks for.
     SolidBox("ClimbWall", root, playground::kClimbWall, Color{0.9f, 0.55f, 0.15f}, "Climbable");
 }
@@ -67,6 +78,8 @@ void AddRobotPlaygroundNavSources(const eng::Transform& parent, eng::NavMeshSour
     const float h = playground::kYardHalfSize;
     sources.AddBox(parent.TransformPoint({0, -0.25f, 0}), {h, 0.25f, h}, turn);
     for (const Block& b : playground::kPlatforms) sources.AddBox(parent.TransformPoint(b.center), b.size * 0.5f, turn);
+    for (const Block& f : Fences())
+        sources.AddBox(parent.TransformPoint(f.center), f.size * 0.5f, turn, eng::NavArea::NotWalkable);
     const Block& w = playground::kClimbWall;
     sources.AddBox(parent.TransformPoint(w.center), w.size * 0.5f, turn, eng::NavArea::NotWalkable);
     for (const Vec3& at : playground::kTargets)
