@@ -47,10 +47,11 @@ eng::GameObject& Showcase(int c, eng::Transform& stage) {
     eng::GameObject& root = eng::GameObject::Create("Character" + std::to_string(c), stage);
     auto& turn = eng::GameObject::Create("Turntable", root.transform());
     turn.AddComponent<Turntable>().degreesPerSecond = 14.0f;
-    eng::MeshRenderer& robot = Part("Robot", turn.transform(), StandIn::Robot(), c, {0, 0, 0}, 180, 1.15f);
+    eng::MeshRenderer& robot = Part("Robot", turn.transform(), StandIn::Robot(), c, {0, 0, 0}, 0, 1.15f);
     eng::MeshRenderer& bus = Part("Bus", turn.transform(), StandIn::Bus(), c, {5.2f, 0, 3.0f}, 150, 0.8f);
     Part("Car", turn.transform(), StandIn::Car(), c, {-4.6f, 0, 2.0f}, 210, 0.95f);
-    Part("Heli", turn.transform(), StandIn::Heli(), c, {-3.6f, 3.4f, 6.0f}, 160, 0.8f);
+    eng::MeshRenderer& heli = Part("Heli", turn.transform(), StandIn::Heli(), c, {-3.6f, 3.4f, 6.0f}, 160, 0.8f);
+    heli.SetMaterials({StandIn::TrimMaterials()[c], StandIn::PaintMaterials()[c]});
     Part("SpaceShip", turn.transform(), StandIn::SpaceShip(), c, {3.8f, 3.8f, 7.0f}, 200, 0.8f);
     // The robot and the bus repaint from the character shown whenever the showcase appears.
     auto& rs = robot.gameObject().AddComponent<game::StoreRobotHandler>();
@@ -115,7 +116,7 @@ void BuildCharacterScreen(MenuParts& parts) {
     eng::Text& heading = Label("Heading", panel.transform(), "CHOOSE YOUR ROBOT", 60, {900, 90}, {0, 0}, kAccent);
     Pin(heading.gameObject(), {0.5f, 1}, {900, 90}, {0, -70});
     eng::Text& name = Label("TeamName", panel.transform(), "", 64, {900, 90}, {0, 0});
-    Pin(name.gameObject(), {0.5f, 0}, {900, 90}, {0, 250});
+    Pin(name.gameObject(), {0.5f, 0}, {900, 90}, {0, 320});
     sel.TeamnameTxt = &name;
     sel.coinsText = &Counter("Coins", panel.transform(), {1, 1}, {-220, -60}, kCoin, nullptr);
 
@@ -144,7 +145,7 @@ void BuildCharacterScreen(MenuParts& parts) {
     Pin(buyCoins.gameObject(), {0.5f, 0}, {320, 110}, {0, 110});
     sel.buyButtonByCoins = buyCoins.gameObject();
     eng::Text& coinPrice = Label("PriceByCoins", panel.transform(), "", 42, {400, 60}, {0, 0}, kCoin);
-    Pin(coinPrice.gameObject(), {0.5f, 0}, {400, 60}, {0, 190});
+    Pin(coinPrice.gameObject(), {0.5f, 0}, {400, 60}, {0, 240});
     sel.priceTextByCoins = coinPrice.gameObject();
     eng::Button& buyGems = Btn("BuyByGems", panel.transform(), "BUY", {320, 110}, {0, 0}, kBlue, [self] {
         if (self) self->BuyByGems();
@@ -152,7 +153,7 @@ void BuildCharacterScreen(MenuParts& parts) {
     Pin(buyGems.gameObject(), {0.5f, 0}, {320, 110}, {0, 110});
     sel.buyButtonByGems = buyGems.gameObject();
     eng::Text& gemPrice = Label("PriceByGems", panel.transform(), "", 42, {400, 60}, {0, 0}, kDiamond);
-    Pin(gemPrice.gameObject(), {0.5f, 0}, {400, 60}, {0, 190});
+    Pin(gemPrice.gameObject(), {0.5f, 0}, {400, 60}, {0, 240});
     sel.priceTextByGems = gemPrice.gameObject();
     for (auto* w : {&next, &buyCoins, &buyGems}) w->gameObject().SetActive(false);
     coinPrice.gameObject().SetActive(false);

@@ -38,12 +38,13 @@ eng::Button& LevelButton(int i, eng::Transform& page, float x) {
     pad.raycastTarget = false;
     pad.GetComponent<eng::RectTransform>()->PinTo({0.5f, 0.5f}, {110, 90}, {0, 20});
     Label("Label", rt.transform(), "LEVEL " + std::to_string(i + 1), 44, {300, 70}, {0, 90});
-    eng::Image& marker = Box("Marker", rt.transform(), {200, 50}, {0, -110}, kGood);
+    eng::Image& marker = Box("Marker", rt.transform(), {200, 50}, {0, -40}, kGood);
     marker.raycastTarget = false;
     Label("Text", marker.transform(), "MARKED", 26, {190, 44}, {0, 0});
     marker.gameObject().SetActive(false);
-    eng::Image& glow = Box("Highlight", rt.transform(), {330, 330}, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0.35f});
+    eng::Image& glow = Box("Highlight", rt.transform(), {300, 64}, {0, -118}, kAccent);
     glow.raycastTarget = false;
+    Label("Text", glow.transform(), "SELECTED", 30, {290, 56}, {0, 0});
     glow.gameObject().SetActive(false);
     return b;
 }
@@ -88,7 +89,7 @@ void BuildLevelPanel(MenuParts& parts) {
     bar.interactable = false;
     bar.GetComponent<eng::RectTransform>()->PinTo({0, 0}, {600, 34}, {420, 90});
     eng::Text& pct = Label("CareerPercent", panel.transform(), "0%", 34, {200, 50}, {0, 0});
-    Pin(pct.gameObject(), {0, 0}, {200, 50}, {840, 90});
+    Pin(pct.gameObject(), {0, 0}, {200, 50}, {1040, 82});
     eng::Text& careerLabel = Label("CareerLabel", panel.transform(), "CAREER", 30, {300, 44}, {0, 0});
     Pin(careerLabel.gameObject(), {0, 0}, {300, 44}, {420, 140});
     auto& career = bar.gameObject().AddComponent<game::ModesProgressManager>();

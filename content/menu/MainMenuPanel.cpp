@@ -18,10 +18,10 @@ void BuildMainMenuPanel(MenuParts& parts) {
     m.MainMenu = panel;
 
     eng::Text& title = Label("Title", panel.transform(), "IRONSHIFT", 110, {900, 140}, {0, 0}, kAccent);
-    title.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {900, 140}, {480, -110});
+    title.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {820, 140}, {70, -40});
     title.outlineWidth = 5;
     eng::Text& tag = Label("Tagline", panel.transform(), "Robots that drive. Cars that fight.", 34, {900, 50}, {0, 0});
-    tag.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {900, 50}, {480, -195});
+    tag.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {820, 50}, {70, -170});
 
     m.CoinsText.emplace_back(&Counter("Coins", panel.transform(), {1, 1}, {-600, -60}, kCoin, [menu] {
         if (menu) game::MainMenuManager::Show(menu->watchCoinAdPanel, true);

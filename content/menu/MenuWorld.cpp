@@ -154,7 +154,7 @@ void BuildMenuWorld(MenuParts& parts) {
     const auto punch = eng::ClipSynth::Footstep("Punch");
     Showpiece car = MakeShowpiece("CarShowpiece", GeraugePlayer::Car, "PlayerCar", StandIn::Car(), {-6.8f, 0.3f, 0.5f}, -35, engine);
     Showpiece heli = MakeShowpiece("HeliShowpiece", GeraugePlayer::Heli, "HeliUpDown", StandIn::Heli(), {-3.6f, 3.6f, 5.5f}, 20, rotor);
-    Showpiece robot = MakeShowpiece("RobotShowpiece", GeraugePlayer::Robot, "Punch", StandIn::Robot(), {0.0f, 0.3f, 1.0f}, 180, punch);
+    Showpiece robot = MakeShowpiece("RobotShowpiece", GeraugePlayer::Robot, "Punch", StandIn::Robot(), {0.0f, 0.3f, 1.0f}, 0, punch);
     Showpiece ship = MakeShowpiece("SpaceShipShowpiece", GeraugePlayer::SpaceShip, "spaceShip", StandIn::SpaceShip(), {3.8f, 3.8f, 5.0f}, 150, nullptr);
     Showpiece bus = MakeShowpiece("BusShowpiece", GeraugePlayer::Bus, "BusToRobotMainMenu", StandIn::Bus(), {7.2f, 0.3f, 2.5f}, 30, nullptr);
 
@@ -193,7 +193,7 @@ void BuildMenuWorld(MenuParts& parts) {
     // The bus's tap hands over to a robot standing where it was.
     eng::GameObject& busRobot = eng::GameObject::Create("BusToRobot");
     busRobot.transform().SetPosition({7.2f, 0.3f, 2.5f});
-    busRobot.transform().SetEulerAngles({0, 200, 0});
+    busRobot.transform().SetEulerAngles({0, 20, 0});
     Model("Model", busRobot.transform(), StandIn::Robot(), game::PlayerSelection::selectedPlayerIndex);
     busRobot.SetActive(false);
     bus.click->busToRobot = busRobot;

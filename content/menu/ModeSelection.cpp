@@ -41,7 +41,7 @@ void BuildModeSelection(MenuParts& parts) {
     panel.sprite = eng::Sprites::Gradient({0.1f, 0.14f, 0.26f}, {0.03f, 0.04f, 0.08f});
     m.ModeSelection = panel.gameObject();
     eng::Text& heading = Label("Heading", panel.transform(), "SELECT MODE", 64, {900, 90}, {0, 0}, kAccent);
-    Pin(heading.gameObject(), {0.5f, 1}, {900, 90}, {0, -70});
+    Pin(heading.gameObject(), {0, 1}, {560, 90}, {360, -35});
     m.CoinsText.emplace_back(&Counter("Coins", panel.transform(), {1, 1}, {-600, -60}, kCoin, nullptr));
     m.DiamondText.emplace_back(&Counter("Diamonds", panel.transform(), {1, 1}, {-220, -60}, kDiamond, nullptr));
 
@@ -50,7 +50,7 @@ void BuildModeSelection(MenuParts& parts) {
         // Five cards on the top row, four below.
         const int row = k < 5 ? 0 : 1, col = k < 5 ? k : k - 5;
         const float x = (row == 0 ? (col - 2) * 360.0f : (col - 1.5f) * 360.0f);
-        const float y = row == 0 ? 150.0f : -190.0f;
+        const float y = row == 0 ? 190.0f : -140.0f;
         const eng::Color c = kCardColors[k];
         // The highlight is a frame just behind the card, so it is made first.
         eng::Image& frame = Box("ModeHighlight" + std::to_string(k), panel.transform(), cardSize + Vec2(28, 28), {x, y}, kAccent);
@@ -85,7 +85,7 @@ void BuildModeSelection(MenuParts& parts) {
     eng::Button& select = Btn("SelectModeButton", panel.transform(), "SELECT", {360, 120}, {0, 0}, kGood, [menu] {
         if (menu) menu->SelectMode();
     });
-    Pin(select.gameObject(), {1, 0}, {360, 120}, {-230, 100});
+    Pin(select.gameObject(), {1, 0}, {360, 110}, {-120, 40});
     select.gameObject().SetActive(false);
     m.selectModeBtn = select.gameObject();
     eng::Button& back = Btn("BackButton", panel.transform(), "BACK", {240, 90}, {0, 0}, kGrey, [menu] {

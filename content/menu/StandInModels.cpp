@@ -55,14 +55,15 @@ eng::MeshPtr Bus() {
 }
 
 eng::MeshPtr Heli() {
+    // Rotors and skids first (slot 0), the fuselage second (slot 1): the menu paints slot 1 only.
     MeshBuilder b;
-    b.Sphere(1.1f, kWhite, Pose({0, 1.4f, 0}, {0, 0, 0}, {1.0f, 0.9f, 1.5f}));
-    b.Cylinder(0.22f, 3.4f, kWhite, Pose({0, 1.6f, 2.6f}, {90, 0, 0}));
-    b.NewSubMesh();
     b.Box({0.3f, 0.12f, 6.0f}, kWhite, Pose({0, 2.55f, 0}));
     b.Box({6.0f, 0.12f, 0.3f}, kWhite, Pose({0, 2.55f, 0}));
     for (float s : {-1.0f, 1.0f}) b.Box({0.12f, 0.12f, 2.4f}, kWhite, Pose({s * 0.7f, 0.2f, 0}));
     b.Box({0.1f, 0.9f, 0.5f}, kWhite, Pose({0, 2.0f, 4.2f}));
+    b.NewSubMesh();
+    b.Sphere(1.1f, kWhite, Pose({0, 1.4f, 0}, {0, 0, 0}, {1.0f, 0.9f, 1.5f}));
+    b.Cylinder(0.22f, 3.4f, kWhite, Pose({0, 1.6f, 2.6f}, {90, 0, 0}));
     return b.Build("StandInHeli");
 }
 

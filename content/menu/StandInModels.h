@@ -1,6 +1,6 @@
 // Low-poly stand-ins for the five bodies of a character (robot, car, bus, helicopter, spaceship),
 // used by the menu's showpieces and showroom until the shared bodies are wired in. Every mesh has
-// two material slots: 0 the character's paint, 1 its trim.
+// two material slots: 0 the character's paint, 1 its trim (the helicopter the other way round).
 #pragma once
 
 #include "engine/render/Material.h"
