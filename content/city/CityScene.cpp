@@ -21,7 +21,7 @@ void BuildCamera() {
     eng::GameObject& cam = eng::GameObject::Create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().SetPosition({12.0f, 6.0f, -60.0f});
-    cam.transform().SetEulerAngles({8.0f, 20.0f, 0.0f});
+    cam.transform().SetEulerAngles({8.0f, 0.0f, 0.0f});  // down the avenue, not into a facade
     auto& camera = cam.AddComponent<eng::Camera>();
     camera.farClipPlane = 1600.0f;
     cam.AddComponent<FreeFlyCamera>();
