@@ -5,9 +5,11 @@
 #include "content/garage/GarageBoost.h"
 #include "content/garage/GarageCar.h"
 #include "content/garage/GarageLayout.h"
+#include "content/garage/GarageSwitch.h"
 #include "content/garage/GarageTrack.h"
 #include "content/garage/HoldToFire.h"
 #include "content/garage/ShootingRange.h"
+#include "content/robotplayground/RobotPlayground.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -32,6 +34,8 @@ using namespace garage;
 
 // The hit counter made with the HUD, handed to the range built in a later step.
 eng::Ref<eng::Text> hitsLabel;
+// The car-or-robot switch, told about the robot once the playground is built.
+eng::Ref<GarageSwitch> handOver;
 
 void SkyAndSun() {
     const eng::Color top{0.25f, 0.48f, 0.86f}, horizon{0.75f, 0.83f, 0.92f}, below{0.32f, 0.36f, 0.3f};
@@ -57,7 +61,7 @@ eng::Text& Hud(weapons::WeaponController& gun) {
     rt->sizeDelta = {700, 60};
     rt->anchoredPosition = {40, -30};
     eng::Text& help = eng::CreateText("Help", hud.transform(),
-                                      "arrows/WASD drive  space handbrake  shift boost  ctrl/click fire  C camera", 28.0f);
+                                      "arrows/WASD drive  space handbrake  shift boost  ctrl/click fire  C camera  T robot", 28.0f);
     help.alignment = eng::TextAnchor::UpperRight;
     help.outlineWidth = 2.0f;
     auto* ht = help.GetComponent<eng::RectTransform>();
@@ -93,9 +97,16 @@ void CarCameraAndControls() {
     boost.chase = &follow;
     boost.flag = &gBoosting;
 
-    vehicle::MobileControls::Create("VehicleControls");
+    vehicle::MobileControls& controls = vehicle::MobileControls::Create("VehicleControls");
     auto* gun = car.GetComponentInChildren<weapons::WeaponController>();
     Hud(*gun);
+
+    auto& hand = camObj.AddComponent<GarageSwitch>();
+    hand.car = controller;
+    hand.carGun = gun;
+    hand.carCamera = &cam;
+    hand.carControls = &controls.gameObject();
+    handOver = &hand;
 }
 
 void RangeWithCounter() {
@@ -105,8 +116,16 @@ void RangeWithCounter() {
 void PlaygroundSpot() {
     eng::GameObject& spot = eng::GameObject::Create("RobotPlayground");
     spot.transform().SetPosition(kPlaygroundAt);
-    // ROBOT PLAYGROUND: the robot's playground is built here once it exists
-    // (content::AddRobotPlayground(spot.transform()) from content/robotplayground).
+    // The car is the player at the start; "t" hands over to the robot.
+    RobotPlaygroundOptions options;
+    options.playerControl = false;
+    options.cameraOn = false;
+    options.mainCamera = false;
+    RobotPlayground built = AddRobotPlayground(spot.transform(), options);
+    if (GarageSwitch* hand = handOver.get()) {
+        hand->robotInput = built.input;
+        hand->robotCamera = built.camera ? built.camera->camera() : nullptr;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the roof gun fired with Fire1 knocks hits onto the range sign.
 #include "content/garage/Garage.h"
 #include "content/garage/GarageLayout.h"
+#include "content/garage/GarageSwitch.h"
 #include "content/garage/RangeSign.h"
 #include "content/garage/RangeTarget.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "packages/character/CharacterInput.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "support/EngineFixture.h"
@@ -68,6 +71,32 @@ TEST_F(Garage, FiringAtTheRangeCountsHitsOnTheSign) {
     EXPECT_EQ(down, 1);
     EXPECT_EQ(eng::GameObject::Find("GarageHud/Hits")->GetComponent<eng::Text>()->text,
               "Range hits: " + std::to_string(sign->hits()));
+}
+
+TEST_F(Garage, TheSwitchKeyHandsTheControlsBetweenCarAndRobot) {
+    RegisterGarage();
+    eng::SceneManager::LoadScene("garage");
+    Tick(2);
+    auto* hand = eng::GameObject::Find("Main Camera")->GetComponent<garage::GarageSwitch>();
+    auto* car = eng::GameObject::Find("GarageCar")->GetComponent<vehicle::CarController>();
+    ASSERT_TRUE(hand->robotInput) << "the playground's robot is in the garage";
+    const struct {
+        bool driving;
+    } steps[] = {{false}, {true}};
+    EXPECT_TRUE(car->canControl);
+    EXPECT_FALSE(hand->robotInput->enabled());
+    for (const auto& s : steps) {
+        eng::Input::PressKey("t");
+        Tick();
+        eng::Input::ReleaseKey("t");
+        Tick();
+        SCOPED_TRACE(s.driving);
+        EXPECT_EQ(car->canControl, s.driving);
+        EXPECT_EQ(hand->robotInput->enabled(), !s.driving);
+        EXPECT_EQ(hand->robotCamera->enabled(), !s.driving);
+        EXPECT_EQ(hand->carCamera->enabled(), s.driving);
+        EXPECT_EQ(eng::GameObject::Find("VehicleControls") != nullptr, s.driving) << "the driving controls go with the car";
+    }
 }
 
 }  // namespace
