@@ -98,15 +98,15 @@ eng::GameObject& PopUp(const char* name, eng::Transform& parent, const char* tex
 }
 
 void BuildScoreBlock(MainManager& mm, eng::Transform& hud) {
-    eng::Image& block = Rounded("ScorePanel", hud, kPanel, {0, 1}, {520, 170}, {290, -115});
+    eng::Image& block = Rounded("ScorePanel", hud, kPanel, {0, 1}, {520, 200}, {40, -40});
     mm.scorePanel = block.gameObject();
     eng::GameObject& line = eng::CreateUiObject("ScoreLine", block.transform()).gameObject();
     line.GetComponent<eng::RectTransform>()->StretchToParent();
     LabelAt("ScoreCaption", line.transform(), "SCORE", 26, {0.7f, 0.78f, 0.9f, 1}, {0.5f, 1}, {480, 34}, {0, -28});
-    mm.scoreText = LabelAt("Score", line.transform(), "0 / 0", 54, eng::Color::White(), {0.5f, 0.5f}, {480, 64}, {0, -4});
+    mm.scoreText = LabelAt("Score", line.transform(), "0 / 0", 56, eng::Color::White(), {0.5f, 0.5f}, {480, 64}, {0, 0});
     mm.levelNumberText = LabelAt("LevelNumber", block.transform(), "LEVEL 1", 30, kGold, {0.5f, 0}, {480, 40}, {0, 28});
 
-    eng::Image& secondary = Rounded("SecondaryObjective", hud, kPanel, {0.5f, 1}, {420, 70}, {0, -250});
+    eng::Image& secondary = Rounded("SecondaryObjective", hud, kPanel, {0.5f, 1}, {420, 70}, {0, -190});
     mm.SecondaryObjective = secondary.gameObject();
     mm.SecondaryObjectiveText = Label("SecondaryObjectiveText", secondary.transform(), "0 / 0", 34, eng::Color::White());
     secondary.gameObject().SetActive(false);
@@ -114,29 +114,29 @@ void BuildScoreBlock(MainManager& mm, eng::Transform& hud) {
 
 void BuildCounters(MainManager& mm, eng::Transform& hud) {
     auto counter = [&](const char* name, float y, eng::Color tint) -> eng::Text& {
-        eng::Image& pill = Rounded(name, hud, kPanel, {1, 1}, {300, 80}, {-380, y});
+        eng::Image& pill = Rounded(name, hud, kPanel, {1, 1}, {300, 80}, {-170, y});
         eng::Image& icon = eng::CreateImage("Icon", pill.transform(), tint);
         icon.sprite = eng::Sprites::Circle();
-        icon.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {56, 56}, {44, 0});
+        icon.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {56, 56}, {16, 0});
         eng::Text& value = Label("Value", pill.transform(), "0", 40, eng::Color::White(), eng::TextAnchor::MiddleRight);
-        value.GetComponent<eng::RectTransform>()->PinTo({1, 0.5f}, {200, 70}, {-120, 0});
+        value.GetComponent<eng::RectTransform>()->PinTo({1, 0.5f}, {190, 70}, {-24, 0});
         return value;
     };
-    mm.coinsText = counter("CoinsCounter", -60, kGold);
-    mm.diamondsText = counter("DiamondsCounter", -150, kCyan);
+    mm.coinsText = counter("CoinsCounter", -40, kGold);
+    mm.diamondsText = counter("DiamondsCounter", -130, kCyan);
 }
 
 void BuildHealthBars(MainManager& mm, eng::Transform& hud) {
-    eng::Image& block = Rounded("HealthBars", hud, kPanel, {0.5f, 1}, {640, 120}, {0, -75});
-    LabelAt("RobotHealthCaption", block.transform(), "HEALTH", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 1}, {160, 40},
-            {90, -30});
+    eng::Image& block = Rounded("HealthBars", hud, kPanel, {0.5f, 1}, {640, 120}, {0, -40});
+    LabelAt("RobotHealthCaption", block.transform(), "HEALTH", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 1}, {150, 40},
+            {24, -24});
     mm.HealthSlider = eng::CreateSlider("RobotHealth", block.transform(), {420, 28}, 0, 1000, 1000);
-    mm.HealthSlider->GetComponent<eng::RectTransform>()->PinTo({0.5f, 1}, {420, 28}, {70, -30});
+    mm.HealthSlider->GetComponent<eng::RectTransform>()->PinTo({0.5f, 1}, {420, 28}, {80, -30});
     mm.HealthSlider->interactable = false;
-    LabelAt("CarHealthCaption", block.transform(), "VEHICLE", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 0}, {160, 40},
-            {90, 32});
+    LabelAt("CarHealthCaption", block.transform(), "VEHICLE", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 0}, {150, 40},
+            {24, 24});
     mm.PlayerHealthObj = eng::CreateSlider("CarHealth", block.transform(), {420, 28}, 0, 100, 100);
-    mm.PlayerHealthObj->GetComponent<eng::RectTransform>()->PinTo({0.5f, 0}, {420, 28}, {70, 32});
+    mm.PlayerHealthObj->GetComponent<eng::RectTransform>()->PinTo({0.5f, 0}, {420, 28}, {80, 30});
     mm.PlayerHealthObj->interactable = false;
 }
 
@@ -201,7 +201,7 @@ void BuildFailed(MainManager& mm, eng::Transform& panels) {
 }
 
 void BuildPause(MainManager& mm, eng::Transform& hud, eng::Transform& panels) {
-    Action("PauseButton", hud, "II", kPanel, {1, 1}, {100, 100}, {-70, -70}, OnManager(&MainManager::Pause));
+    Action("PauseButton", hud, "II", kPanel, {1, 1}, {100, 100}, {-40, -40}, OnManager(&MainManager::Pause));
     eng::GameObject& screen = Screen("pausePanel", panels, {0, 0, 0, 0.6f});
     mm.pausePanel = screen;
     eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {700, 620});
