@@ -100,5 +100,30 @@ TEST_F(Cars, EveryWheelLeadsBackToItsCar) {
         for (const CarWheel& w : car->wheels()) EXPECT_EQ(CarController::OfWheel(*w.collider), car);
 }
 
+// A trigger on the road hears the car's wheels and finds the car and its tag through them.
+struct WheelGate final : eng::Behaviour {
+    std::vector<std::string> tags;
+    void OnTriggerEnter(eng::Collider& other) override {
+        if (auto* wheel = dynamic_cast<eng::WheelCollider*>(&other))
+            if (CarController* car = CarController::OfWheel(*wheel)) tags.push_back(car->gameObject().tag);
+    }
+};
+
+TEST_F(Cars, ATriggerOnTheRoadHearsEachWheelAndFindsItsCar) {
+    Ground();
+    CarController& car = Car("Car", {0, 0.8f, 0});
+    car.gameObject().tag = "Player";
+    eng::GameObject& gate = eng::GameObject::Create("Gate");
+    gate.transform().SetPosition({0, 0.5f, 20});
+    auto& box = gate.AddComponent<eng::BoxCollider>();
+    box.SetSize({8, 1, 2});
+    box.SetTrigger(true);
+    auto& log = gate.AddComponent<WheelGate>();
+    RunFor(0.5);
+    car.SetInput(1, 0, 0);
+    RunFor(4.0);
+    EXPECT_EQ(log.tags, std::vector<std::string>(4, "Player")) << "four wheels roll through, each once";
+}
+
 }  // namespace
 }  // namespace vehicle::test
