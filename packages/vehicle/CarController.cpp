@@ -158,8 +158,7 @@ void CarController::ApplyToWheels(float dt) {
         brake = gasIn_ * brakeTorque;
     } else {
         const float gearShare = 1.0f / (1.0f + 0.35f * static_cast<float>(gear_ - 1));
-        const HandlingPreset shape{"", 0, 0, 0, 0, 0, 0, 0, torqueCurveLow_, 0};
-        if (speed_ < maxSpeed) drive = gasIn_ * engineTorque * gearShare * TorqueShare(shape, rpmShare_);
+        if (speed_ < maxSpeed) drive = gasIn_ * engineTorque * gearShare * TorqueShare(torqueCurveLow_, rpmShare_);
         brake = brakeIn_ * brakeTorque;
     }
 

@@ -26,11 +26,11 @@ const HandlingPreset& GetHandlingPreset(int index) {
     return kPresets[index];
 }
 
-float TorqueShare(const HandlingPreset& p, float t) {
+float TorqueShare(float torqueAtShift, float t) {
     // Rises from torqueAtShift to the peak at 60% of the band, then eases off to 85% at the top.
     t = eng::Mathf::Clamp01(t);
     constexpr float kPeak = 0.6f;
-    if (t < kPeak) return eng::Mathf::Lerp(p.torqueAtShift, 1.0f, t / kPeak);
+    if (t < kPeak) return eng::Mathf::Lerp(torqueAtShift, 1.0f, t / kPeak);
     return eng::Mathf::Lerp(1.0f, 0.85f, (t - kPeak) / (1.0f - kPeak));
 }
 

@@ -22,7 +22,8 @@ inline constexpr int kHandlingPresetCount = 6;
 /// Preset `index` (0..5). Out of range is a programmer error; release builds get preset 0.
 const HandlingPreset& GetHandlingPreset(int index);
 
-/// The torque curve: share of peak torque `t` (0..1) of the way through a gear's speed band.
-float TorqueShare(const HandlingPreset& p, float t);
+/// The torque curve: share of peak torque `t` (0..1) of the way through a gear's speed band,
+/// starting from `torqueAtShift` at the bottom of the band.
+float TorqueShare(float torqueAtShift, float t);
 
 }  // namespace vehicle
