@@ -1,6 +1,7 @@
 #include "packages/character/AIFighter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "packages/character/CharacterQueries.h"
@@ -44,6 +45,12 @@ void AIFighter::OnDisable() { Stand(); }
 void AIFighter::SetCurrentTarget(eng::Transform* target) {
     target_ = target;
     if (!target) Stand();
+}
+
+int AIFighter::SetCurrentTargetOfAll(eng::Transform* target) {
+    const std::vector<AIFighter*> all = eng::FindObjectsOfType<AIFighter>(true);
+    for (AIFighter* f : all) f->SetCurrentTarget(target);
+    return static_cast<int>(all.size());
 }
 
 void AIFighter::TakeDamage(const DamageRecord& record) {

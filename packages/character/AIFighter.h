@@ -45,6 +45,8 @@ public:
     /// Who to chase; empty stops it where it is.
     void SetCurrentTarget(eng::Transform* target);
     eng::Transform* currentTarget() const { return target_.get(); }
+    /// Sets the target of every fighter in the loaded scenes (the player changed body); returns how many.
+    static int SetCurrentTargetOfAll(eng::Transform* target);
     /// Takes the hit on the fighter's Health (if it has one) and plays the reaction.
     void TakeDamage(const DamageRecord& record);
     bool isDead() const { return dead_; }

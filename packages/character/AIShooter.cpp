@@ -1,6 +1,7 @@
 #include "packages/character/AIShooter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "packages/character/IShooterWeapon.h"
 
 namespace character {
@@ -20,7 +21,13 @@ IShooterWeapon* AIShooter::weapon() const {
 
 void AIShooter::Attack(eng::Transform& target) {
     IShooterWeapon* w = weapon();
-    if (!w) return;
+    if (!w) {
+        if (!warnedNoWeapon_)
+            eng::Log::Warn("AIShooter on '{}' has no weapon: put an IShooterWeapon (a RayShooter) on it or below, or SetWeapon",
+                           gameObject().name);
+        warnedNoWeapon_ = true;
+        return;
+    }
     if (w->ammo() == 0) {
         w->Reload();
         return;

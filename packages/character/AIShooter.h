@@ -25,6 +25,7 @@ protected:
 
 private:
     eng::Ref<eng::Component> weapon_;
+    bool warnedNoWeapon_ = false;
 };
 
 }  // namespace character

@@ -1,11 +1,14 @@
 #include "packages/character/Climbing.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "packages/character/CharacterQueries.h"
 #include "packages/character/ThirdPersonController.h"
+
+#include <cassert>
 
 namespace character {
 
@@ -57,6 +60,13 @@ void Climbing::ExitClimb() {
         if (eng::Rigidbody* body = c->rigidbody()) body->SetUseGravity(true);
     }
     onExitClimb.Invoke();
+}
+
+void Climbing::Awake() {
+    if (GetComponent<ThirdPersonController>()) return;
+    eng::Log::Error("Climbing on '{}' needs a ThirdPersonController on the same object: add the controller first",
+                    gameObject().name);
+    assert(!"Climbing needs a ThirdPersonController on the same object: add the controller first");
 }
 
 void Climbing::OnDisable() { ExitClimb(); }

@@ -36,6 +36,7 @@ public:
     /// Lets go now (nothing when not climbing).
     void ExitClimb();
 
+    void Awake() override;
     void FixedUpdate() override;
     void OnDisable() override;
 

@@ -84,6 +84,22 @@ TEST_P(AIFighterKinds, ChasesRoundTheWallAndHurtsTheTarget) {
 INSTANTIATE_TEST_SUITE_P(Kinds, AIFighterKinds, ::testing::Values(Kind::Melee, Kind::Shooter),
                          [](const auto& info) { return info.param == Kind::Melee ? "Melee" : "Shooter"; });
 
+TEST_F(AIFighterTest, NewTargetReachesEveryFighterAndAnEmptyOneStopsThem) {
+    BuildArena();
+    AIFighter& melee = MakeFighter(Kind::Melee, {-5, 0, -8});
+    AIFighter& shooter = MakeFighter(Kind::Shooter, {5, 0, -8});
+    EXPECT_EQ(AIFighter::SetCurrentTargetOfAll(&target->transform()), 2);
+    EXPECT_EQ(melee.currentTarget(), &target->transform());
+    EXPECT_EQ(shooter.currentTarget(), &target->transform());
+    RunFor(1.0);
+    EXPECT_GT(glm::length(melee.agent()->velocity()), 0.5f);
+    AIFighter::SetCurrentTargetOfAll(nullptr);
+    RunFor(1.5);
+    const Vec3 stoppedAt = melee.transform().position();
+    RunFor(0.5);
+    EXPECT_LT(glm::length(melee.transform().position() - stoppedAt), 0.02f);
+}
+
 TEST_F(AIFighterTest, DisabledFighterStopsChasing) {
     BuildArena();
     AIFighter& fighter = MakeFighter(Kind::Melee);
