@@ -1,10 +1,15 @@
 #include "app/SceneList.h"
 
 #include "content/city/CityScene.h"
+#include "content/garage/Garage.h"
+#include "content/level/LevelScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/physicsdemo/PhysicsDemo.h"
 #include "content/showroom/Showroom.h"
+#include "content/splash/SplashScene.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdSettings.h"
+#include "game/menu/MenuLinks.h"
 
 #include <string>
 #include <vector>
@@ -17,25 +22,32 @@ struct Entry {
     void (*registerScene)();
 };
 
-// Tool scenes first; the game's own scenes join this list as they are built.
+// The game's three scenes (build indexes 0, 1, 2), then the tool scenes.
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries{
+        {"splash", &content::RegisterSplashScene},
+        {"MAINMENU", &content::RegisterMenuScene},
+        {"GamePlayBackUp", &content::RegisterLevelScene},
         {"showroom", &content::RegisterShowroom},
         {"physicsdemo", &content::RegisterPhysicsDemo},
         {"city", &content::RegisterCityScene},
+        {"garage", &content::RegisterGarage},
     };
     return entries;
 }
 
 }  // namespace
 
-void RegisterSettingDefaults() { game::AdSettings::RegisterDefaults(); }
+void RegisterSettingDefaults() {
+    game::AdSettings::RegisterDefaults();
+    game::MenuLinks::RegisterDefaults();
+}
 
 void RegisterScenes() {
     for (const Entry& e : Entries()) e.registerScene();
 }
 
-std::string FirstScene() { return "showroom"; }
+std::string FirstScene() { return "splash"; }
 
 std::string SceneList() {
     std::string out;
