@@ -32,7 +32,7 @@ TEST_F(LevelSceneScreenshot, TheHudAndTheCityAppearAtBothAspectRatios) {
         int w, h;
         const char* file;
     };
-    for (Case c : {Case{1280, 720, "/tmp/level-16x9.png"}, Case{1024, 768, "/tmp/level-4x3.png"}}) {
+    for (Case c : {Case{1280, 720, "level-16x9.png"}, Case{1024, 768, "level-4x3.png"}}) {
         engine.reset();
         display.reset();
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{true, 12345, dataDir->path()});
@@ -48,7 +48,8 @@ TEST_F(LevelSceneScreenshot, TheHudAndTheCityAppearAtBothAspectRatios) {
         ASSERT_NE(mm, nullptr);
         mm->DisableObjectivePanel();
         Tick(3);
-        display->SaveScreenshot(c.file);
+        display->SaveScreenshot((dataDir->path() / c.file).string());
+        if (const char* dir = std::getenv("IRONSHIFT_SHOTS_DIR")) display->SaveScreenshot(std::string(dir) + "/" + c.file);
 
         std::vector<uint8_t> px;
         int w = 0, h = 0;

@@ -1,7 +1,6 @@
 // The city scene through the real renderer on the offscreen driver, from the street and from
-// above. The pictures are written for people to look at (IRONSHIFT_CITY_PNG_DIR, default the
-// working folder, and /tmp/city-street.png, /tmp/city-above.png); the checks catch an empty or
-// one-colour frame.
+// above. The pictures land in the test's data folder, and in IRONSHIFT_CITY_PNG_DIR when set for
+// people to look at; the checks catch an empty or one-colour frame.
 #include "content/city/CityScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -47,9 +46,8 @@ protected:
         skyShare = static_cast<float>(sky) / static_cast<float>(samples);
     }
     void Save(const char* name) {
-        const char* dir = std::getenv("IRONSHIFT_CITY_PNG_DIR");
-        display->SaveScreenshot(std::string(dir ? dir : ".") + "/" + name);
-        display->SaveScreenshot(std::string("/tmp/") + name);
+        EXPECT_TRUE(display->SaveScreenshot((dataDir->path() / name).string()));
+        if (const char* dir = std::getenv("IRONSHIFT_CITY_PNG_DIR")) display->SaveScreenshot(std::string(dir) + "/" + name);
     }
     std::unique_ptr<Display> display;
 };
