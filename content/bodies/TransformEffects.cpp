@@ -49,9 +49,9 @@ std::array<PartPose, kParts> Arrangement(FormShape shape) {
 
 std::string PartPath(int i) { return "Part" + std::to_string(i); }
 
-eng::ClipPtr MakeClip(const TransformEffectSpec& spec) {
-    const auto from = Arrangement(spec.from), to = Arrangement(spec.to);
-    eng::ClipBuilder b(spec.objectName);
+eng::ClipPtr MakeClip(const TransformEffectDef& def) {
+    const auto from = Arrangement(def.from), to = Arrangement(def.to);
+    eng::ClipBuilder b(def.objectName);
     for (int i = 0; i < kParts; ++i) {
         const std::string p = PartPath(i);
         const PartPose& a = from[static_cast<size_t>(i)];
@@ -66,17 +66,17 @@ eng::ClipPtr MakeClip(const TransformEffectSpec& spec) {
     }
     b.KeyScale("Flash", 0.0f, Vec3(0.01f)).KeyScale("Flash", 0.6f, Vec3(3.0f), eng::Ease::EaseOut).KeyScale("Flash", 1.1f, Vec3(0.01f));
     b.KeyActive("Flash", 0.0f, true).KeyActive("Flash", 1.15f, false);
-    b.Event(kTransformSeconds, spec.completionOp);
+    b.Event(kTransformSeconds, def.completionOp);
     return b.Length(kTransformSeconds).Build();
 }
 
-std::shared_ptr<eng::AnimatorController> ControllerFor(const TransformEffectSpec& spec) {
-    static std::map<const TransformEffectSpec*, std::shared_ptr<eng::AnimatorController>> cache;
-    auto& c = cache[&spec];
+std::shared_ptr<eng::AnimatorController> ControllerFor(const TransformEffectDef& def) {
+    static std::map<const TransformEffectDef*, std::shared_ptr<eng::AnimatorController>> cache;
+    auto& c = cache[&def];
     if (!c) {
         c = std::make_shared<eng::AnimatorController>();
-        c->name = spec.objectName;
-        c->AddState("Transform", TransformEffectClip(spec));
+        c->name = def.objectName;
+        c->AddState("Transform", TransformEffectClip(def));
     }
     return c;
 }
@@ -103,19 +103,19 @@ void AddSparks(eng::GameObject& parent, const eng::Color& a, const eng::Color& b
 
 }  // namespace
 
-eng::ClipPtr TransformEffectClip(const TransformEffectSpec& spec) {
-    static std::map<const TransformEffectSpec*, eng::ClipPtr> cache;
-    auto& clip = cache[&spec];
-    if (!clip) clip = MakeClip(spec);
+eng::ClipPtr TransformEffectClip(const TransformEffectDef& def) {
+    static std::map<const TransformEffectDef*, eng::ClipPtr> cache;
+    auto& clip = cache[&def];
+    if (!clip) clip = MakeClip(def);
     return clip;
 }
 
-eng::GameObject& MakeTransformEffect(const TransformEffectSpec& spec, int character) {
+eng::GameObject& MakeTransformEffect(const TransformEffectDef& def, int character) {
     static const eng::MeshPtr part = eng::MeshBuilder().RoundedBox({1, 1, 1}, 0.12f).Build("EffectPart");
     static const eng::MeshPtr flash = eng::MeshBuilder().Sphere(1.0f, eng::Color::White(), eng::Mat4(1), 12, 8).Build("EffectFlash");
     const SkinMaterials& m = SkinMaterialsOf(character);
-    eng::GameObject& root = BodyKit::Root(spec.objectName, "Untagged", Layers::Effect);
-    const auto start = Arrangement(spec.from);
+    eng::GameObject& root = BodyKit::Root(def.objectName, "Untagged", Layers::Effect);
+    const auto start = Arrangement(def.from);
     for (int i = 0; i < kParts; ++i) {
         const eng::MaterialPtr& paint = i == 0 || i == 1 ? m.primary : i == 2 || i == 7 ? m.accent : m.secondary;
         auto& p = BodyKit::Part(PartPath(i), root.transform(), part, {paint}, start[static_cast<size_t>(i)].position);
@@ -124,7 +124,7 @@ eng::GameObject& MakeTransformEffect(const TransformEffectSpec& spec, int charac
     auto& f = BodyKit::Part("Flash", root.transform(), flash, {m.glow}, {0, 2.0f, 0});
     f.transform().SetLocalScale(Vec3(0.01f));
     AddSparks(root, SkinOf(character).glow, {1.0f, 0.9f, 0.5f});
-    root.AddComponent<eng::Animator>().SetController(ControllerFor(spec));
+    root.AddComponent<eng::Animator>().SetController(ControllerFor(def));
     return root;
 }
 

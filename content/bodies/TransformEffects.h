@@ -13,13 +13,13 @@ namespace content {
 /// The outline a transformation starts or ends with.
 enum class FormShape { Robot, Car, Bus, Heli, Spaceship };
 
-struct TransformEffectSpec {
+struct TransformEffectDef {
     const char* objectName;    ///< the effect object's name, as the transform handler knows it
     const char* completionOp;  ///< the operation called by the clip's last event
     FormShape from, to;
 };
 
-inline constexpr std::array<TransformEffectSpec, 8> kTransformEffects{{
+inline constexpr std::array<TransformEffectDef, 8> kTransformEffects{{
     {"robotToCar", "CompleteRobotToCar", FormShape::Robot, FormShape::Car},
     {"carToRobot", "CompleteCarToRobot", FormShape::Car, FormShape::Robot},
     {"robotToBus", "CompleteRobotToBus", FormShape::Robot, FormShape::Bus},
@@ -34,10 +34,10 @@ inline constexpr std::array<TransformEffectSpec, 8> kTransformEffects{{
 /// Seconds an effect plays before its completion event.
 inline constexpr float kTransformSeconds = 1.5f;
 
-/// The clip of one effect (shared); the last event is the spec's completion operation.
-eng::ClipPtr TransformEffectClip(const TransformEffectSpec& spec);
+/// The clip of one effect (shared); the last event is the completion operation the transformation waits for.
+eng::ClipPtr TransformEffectClip(const TransformEffectDef& def);
 /// The effect object in `character`'s colours: animator (entry state "Transform"), parts and sparks.
 /// Built hidden-ready: showing it again restarts the clip from the beginning.
-eng::GameObject& MakeTransformEffect(const TransformEffectSpec& spec, int character);
+eng::GameObject& MakeTransformEffect(const TransformEffectDef& def, int character);
 
 }  // namespace content

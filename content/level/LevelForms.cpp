@@ -107,10 +107,10 @@ void BuildLevelForms(MainManager& mm, TransformHandler& th, int character, const
     eng::GameObject& brake = Hidden(eng::GameObject::Create("BrakeSound"));
     th.brakeSound = brake;
 
-    for (const TransformEffectSpec& spec : kTransformEffects) {
-        eng::GameObject& fx = Hidden(MakeTransformEffect(spec, character));
+    for (const TransformEffectDef& def : kTransformEffects) {
+        eng::GameObject& fx = Hidden(MakeTransformEffect(def, character));
         fx.AddComponent<game::TransformAnimationHandler>();
-        const std::string name = spec.objectName;
+        const std::string name = def.objectName;
         eng::Ref<eng::GameObject> ref = fx;
         if (name == "robotToCar") th.robotToCar = ref;
         else if (name == "carToRobot") th.carToRobot = ref;

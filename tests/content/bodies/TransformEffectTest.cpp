@@ -35,21 +35,21 @@ public:
 class TransformEffects : public test::EngineTest {};
 
 TEST_F(TransformEffects, EachClipEndsWithItsCompletionEvent) {
-    for (const TransformEffectSpec& spec : kTransformEffects) {
-        SCOPED_TRACE(spec.objectName);
-        ClipPtr clip = TransformEffectClip(spec);
+    for (const TransformEffectDef& def : kTransformEffects) {
+        SCOPED_TRACE(def.objectName);
+        ClipPtr clip = TransformEffectClip(def);
         ASSERT_FALSE(clip->events.empty());
-        EXPECT_EQ(clip->events.back().functionName, spec.completionOp);
+        EXPECT_EQ(clip->events.back().functionName, def.completionOp);
         EXPECT_FLOAT_EQ(clip->events.back().time, clip->length);
         EXPECT_NEAR(clip->length, 1.5f, 0.25f);
     }
 }
 
 TEST_F(TransformEffects, ShowingAnEffectPlaysItToTheEndAgainEachTime) {
-    for (const TransformEffectSpec& spec : kTransformEffects) {
-        SCOPED_TRACE(spec.objectName);
-        GameObject& fx = MakeTransformEffect(spec, 2);
-        EXPECT_EQ(fx.name, spec.objectName);
+    for (const TransformEffectDef& def : kTransformEffects) {
+        SCOPED_TRACE(def.objectName);
+        GameObject& fx = MakeTransformEffect(def, 2);
+        EXPECT_EQ(fx.name, def.objectName);
         auto& done = fx.AddComponent<Completion>();
         fx.SetActive(false);
         for (int round = 0; round < 2; ++round) {
@@ -58,7 +58,7 @@ TEST_F(TransformEffects, ShowingAnEffectPlaysItToTheEndAgainEachTime) {
             EXPECT_EQ(done.calls.size(), static_cast<size_t>(round)) << "completed too early";
             RunFor(0.7);
             ASSERT_EQ(done.calls.size(), static_cast<size_t>(round + 1));
-            EXPECT_EQ(done.calls.back(), spec.completionOp);
+            EXPECT_EQ(done.calls.back(), def.completionOp);
             EXPECT_GT(fx.transform().Find("Sparks")->gameObject().GetComponent<ParticleSystem>()->particleCount(), 0);
             fx.SetActive(false);
         }
