@@ -16,6 +16,8 @@
 
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
+#include "RatioReport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -127,27 +129,11 @@ void BM_PhysicsAndCrowdAlone(benchmark::State& state) {
 BENCHMARK(BM_FrameWithFighters)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsAndCrowdAlone)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
-/// Keeps each run's time per frame so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perFrame;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) perFrame[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double frame = reporter.perFrame["BM_FrameWithFighters/iterations:500"];
-    const double bare = reporter.perFrame["BM_PhysicsAndCrowdAlone/iterations:500"];
-    if (frame > 0 && bare > 0)
+    return bench::RunWithRatio(argc, argv, "BM_FrameWithFighters/iterations:500", "BM_PhysicsAndCrowdAlone/iterations:500", [](double ours, double base) {
         std::printf("frame with %d fighters / physics step + dtCrowd::update = %.2f (%.1f us vs %.1f us per frame)\n",
-                    kFighters, frame / bare, frame, bare);
-    benchmark::Shutdown();
-    return 0;
+                    kFighters, ours / base, ours, base);
+    });
 }

@@ -8,6 +8,8 @@
 #include "engine/nav/NavSystem.h"
 
 #include <DetourCrowd.h>
+#include "RatioReport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -100,27 +102,11 @@ void BM_RawCrowdUpdate(benchmark::State& state) {
 BENCHMARK(BM_NavSystemStep)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawCrowdUpdate)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
-/// Keeps each run's time per frame so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perFrame;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) perFrame[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.perFrame["BM_NavSystemStep/iterations:600"];
-    const double raw = reporter.perFrame["BM_RawCrowdUpdate/iterations:600"];
-    if (ours > 0 && raw > 0)
+    return bench::RunWithRatio(argc, argv, "BM_NavSystemStep/iterations:600", "BM_RawCrowdUpdate/iterations:600", [](double ours, double base) {
         std::printf("NavSystem step / raw dtCrowd::update = %.2f (%d agents, %.1f us vs %.1f us per frame)\n",
-                    ours / raw, kAgents, ours, raw);
-    benchmark::Shutdown();
-    return 0;
+                    ours / base, kAgents, ours, base);
+    });
 }

@@ -10,6 +10,8 @@
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/CarRig.h"
 
+#include "RatioReport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -70,27 +72,11 @@ void BM_PhysicsStepOnly(benchmark::State& state) { Run(state, false); }
 BENCHMARK(BM_CarsDriving)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepOnly)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
-/// Keeps each run's time per frame so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perFrame;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) perFrame[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double cars = reporter.perFrame["BM_CarsDriving/iterations:600"];
-    const double physics = reporter.perFrame["BM_PhysicsStepOnly/iterations:600"];
-    if (cars > 0 && physics > 0)
+    return bench::RunWithRatio(argc, argv, "BM_CarsDriving/iterations:600", "BM_PhysicsStepOnly/iterations:600", [](double ours, double base) {
         std::printf("frame with %d CarControllers / same world without them = %.2f (%.1f us vs %.1f us per frame)\n",
-                    kCars, cars / physics, cars, physics);
-    benchmark::Shutdown();
-    return 0;
+                    kCars, ours / base, ours, base);
+    });
 }
