@@ -3,7 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#include "RatioReport.h"
+
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 #include <memory>
 #include <vector>
@@ -85,4 +89,17 @@ BENCHMARK(BM_EmptyFrame);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double plain = reporter.perFrame["BM_PlainVirtualLoop"];
+    const double update = reporter.perFrame["BM_EngineUpdateDispatch"];
+    const double routines = reporter.perFrame["BM_EngineRoutineResume"];
+    if (plain > 0) {
+        std::printf("per object: plain virtual call %.2f ns, engine Update %.2f ns (%.2fx), routine resume %.2f ns (%.2fx)\n",
+                    plain / kObjects, update / kObjects, update / plain, routines / kObjects, routines / plain);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
