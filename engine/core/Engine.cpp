@@ -402,7 +402,7 @@ void Engine::PurgeRoutinesOfDestroyed() {
     purgePending_ = false;
     assert(executingRunners_.empty() && "objects with routines cannot be removed while a routine runs");
     for (auto& bucket : waiting_)
-        std::erase_if(bucket, [](const RunnerPtr& r) { return r->owner->pendingDestroy_; });
+        std::erase_if(bucket, [](const RoutineRunner& r) { return r.owner->pendingDestroy_; });
 }
 
 void Engine::DestroyNow(GameObject& root) {
@@ -445,13 +445,13 @@ Coroutine Engine::StartRoutine(Behaviour& owner, Routine r) {
                   owner.gameObject().name);
         return {};
     }
-    auto runner = std::make_unique<RoutineRunner>();
-    runner->root = std::move(r);
-    runner->owner = &owner;
+    RoutineRunner runner;
+    runner.root = std::move(r);
+    runner.owner = &owner;
     owner.hadRoutines_ = true;
-    runner->epoch = owner.routineEpoch_;
-    runner->id = nextRoutineId_++;
-    const Coroutine handle{runner->id};
+    runner.epoch = owner.routineEpoch_;
+    runner.id = nextRoutineId_++;
+    const Coroutine handle{runner.id};
     ++owner.routineCount_;
     ++liveRoutines_;
     ResumeAndFile(std::move(runner));
@@ -466,22 +466,22 @@ Routine::promise_type& LeafOf(Routine& root) {
 }
 }  // namespace
 
-void Engine::ResumeAndFile(RunnerPtr r) {
-    Routine::promise_type& leaf = LeafOf(r->root);
+void Engine::ResumeAndFile(RoutineRunner r) {
+    Routine::promise_type& leaf = LeafOf(r.root);
     if (leaf.wait.kind == WaitKind::Until) leaf.wait.until = nullptr;
     leaf.wait.kind = WaitKind::None;
-    ++r->executing;
-    executingRunners_.push_back(r.get());
+    ++r.executing;
+    executingRunners_.push_back(&r);
     Routine::Handle::from_promise(leaf).resume();
     executingRunners_.pop_back();
-    --r->executing;
-    if (r->root.done() && Alive(*r)) Kill(*r);
-    if (!Alive(*r)) return;  // the frames go with the runner
+    --r.executing;
+    if (r.root.done() && Alive(r)) Kill(r);
+    if (!Alive(r)) return;  // the frames go with the runner
     File(std::move(r));
 }
 
-void Engine::File(RunnerPtr r) {
-    switch (LeafOf(r->root).wait.kind) {
+void Engine::File(RoutineRunner&& r) {
+    switch (LeafOf(r.root).wait.kind) {
         case WaitKind::FixedUpdate: waiting_[1].push_back(std::move(r)); break;
         case WaitKind::EndOfFrame: waiting_[2].push_back(std::move(r)); break;
         default: waiting_[0].push_back(std::move(r)); break;
@@ -518,14 +518,14 @@ bool Engine::RoutineReady(const WaitState& w, WaitKind phase, uint64_t pass) con
 void Engine::ResumeRoutines(WaitKind phase) {
     const uint64_t pass = ++detail::schedulerPass;
     const int index = phase == WaitKind::FixedUpdate ? 1 : phase == WaitKind::EndOfFrame ? 2 : 0;
-    std::vector<RunnerPtr>& batch = scratch_[index];
+    std::vector<RoutineRunner>& batch = scratch_[index];
     batch.clear();
     batch.swap(waiting_[index]);
     waiting_[index].reserve(batch.size());
     // Whatever is filed during the walk (new routines, resumed ones) lands in waiting_ again.
-    for (RunnerPtr& r : batch) {
-        if (!Alive(*r)) continue;
-        if (RoutineReady(LeafOf(r->root).wait, phase, pass)) ResumeAndFile(std::move(r));
+    for (RoutineRunner& r : batch) {
+        if (!Alive(r)) continue;
+        if (RoutineReady(LeafOf(r.root).wait, phase, pass)) ResumeAndFile(std::move(r));
         else waiting_[index].push_back(std::move(r));
     }
     batch.clear();  // drops the runners that died while waiting
@@ -535,7 +535,7 @@ void Engine::StopRoutine(Behaviour& owner, Coroutine c) {
     if (!c.id || owner.routineCount_ <= 0) return;
     for (auto& bucket : waiting_)
         for (auto& r : bucket)
-            if (r->id == c.id && r->owner == &owner) Kill(*r);
+            if (r.id == c.id && r.owner == &owner) Kill(r);
     // A routine stopped while it runs is not filed; ResumeAndFile sees it dead when it yields.
     for (RoutineRunner* r : executingRunners_)
         if (r->id == c.id && r->owner == &owner) Kill(*r);

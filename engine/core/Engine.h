@@ -142,9 +142,8 @@ private:
     void Unregister(Behaviour& b);
     void ResumeRoutines(WaitKind phaseKind);
     bool RoutineReady(const WaitState& w, WaitKind phaseKind, uint64_t pass) const;
-    using RunnerPtr = std::unique_ptr<RoutineRunner>;
-    void ResumeAndFile(RunnerPtr r);
-    void File(RunnerPtr r);
+    void ResumeAndFile(RoutineRunner r);
+    void File(RoutineRunner&& r);
     void Kill(RoutineRunner& r);
     static bool Alive(const RoutineRunner& r);
     void RunInvokes();
@@ -176,8 +175,9 @@ private:
     std::vector<Behaviour*> pendingStart_;
     // Routines filed by what they wait for, so a pass only touches those it may resume:
     // 0 frame/seconds/condition, 1 fixed update, 2 end of frame.
-    std::vector<RunnerPtr> waiting_[3];
-    std::vector<RunnerPtr> scratch_[3];  // reused between passes, never reallocated in steady state
+    // Held by value: one indirection less per routine per pass than owning pointers.
+    std::vector<RoutineRunner> waiting_[3];
+    std::vector<RoutineRunner> scratch_[3];  // reused between passes, never reallocated in steady state
     int liveRoutines_ = 0;
     bool purgePending_ = false;
     std::vector<RoutineRunner*> executingRunners_;  // a stack: routines may start routines
