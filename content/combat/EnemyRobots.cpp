@@ -1,0 +1,147 @@
+#include "content/combat/EnemyRobots.h"
+
+#include "content/bodies/RobotBody.h"
+#include "content/bodies/RobotRig.h"
+#include "content/city/Layers.h"
+#include "content/combat/PowerClips.h"
+#include "content/combat/PowerEffects.h"
+#include "content/sounds/SoundBank.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "game/combat/Effects.h"
+#include "game/enemies/DamageManager.h"
+#include "game/enemies/RobotEnemyAI.h"
+#include "game/enemies/RobotEnemyAICustom.h"
+#include "packages/weapons/Bullet.h"
+#include "packages/weapons/WeaponController.h"
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+constexpr float kGunnerRange = 20.0f;   // the brains' stopping distance
+constexpr float kBrawlerRange = 6.0f;   // close enough for the strike sphere of 8 around attackPos
+constexpr int kRoundDamage = 6;         // per hand-gun round
+constexpr int kStrikeDamage = 40;       // per melee strike
+
+eng::Prefab Round() {
+    return {"EnemyRound", []() -> eng::GameObject& {
+                eng::GameObject& go = eng::GameObject::Create("EnemyRound");
+                go.layer = Layers::Effect;
+                auto& bullet = go.AddComponent<weapons::Bullet>();
+                bullet.speed = 70.0f;
+                bullet.lifetime = 1.2f;
+                bullet.damage = kRoundDamage;
+                bullet.impactEffect = PowerEffects::HitSpark();
+                auto& trail = go.AddComponent<eng::ParticleSystem>();
+                trail.main.startLifetime = 0.12f;
+                trail.main.startSpeed = 0.0f;
+                trail.main.startSize = 0.35f;
+                trail.main.startColor = eng::Color{1.0f, 0.25f, 0.15f, 1.0f};
+                trail.main.simulationSpace = eng::ParticleSpace::World;
+                trail.emission.rateOverTime = 120.0f;
+                trail.shape.enabled = false;
+                trail.renderer.blend = eng::BillboardBlend::Additive;
+                return go;
+            }};
+}
+
+/// A hand gun on the rig's attach point; its muzzle sits at chest height in front of the body, so
+/// rounds fly level at whatever the robot faces (robots, cars and buses alike).
+eng::GameObject& HandGun(eng::GameObject& robot, const char* attach, float side) {
+    eng::Transform* point = robot.transform().Find(attach);
+    eng::GameObject& gun = eng::GameObject::Create("HandGun", point ? *point : robot.transform());
+    eng::GameObject& muzzle = eng::GameObject::Create("Muzzle", robot.transform());
+    muzzle.transform().SetLocalPosition({side, 1.6f, 1.6f});
+    auto& controller = gun.AddComponent<weapons::WeaponController>();
+    weapons::Weapon w;
+    w.name = "HandGun";
+    w.fireRate = 3.0f;
+    w.damage = kRoundDamage;
+    w.spread = 1.5f;
+    w.bullet = Round();
+    w.poolSize = 6;
+    w.muzzle = muzzle.transform();
+    w.fireSound = SoundBank::Get().Clip(SoundBank::kLaser);
+    controller.weapons.push_back(w);
+    controller.owner = robot;
+    controller.hitMask = ~Layers::Mask(Layers::Effect);
+    return gun;
+}
+
+eng::Prefab DeathBlast() {
+    return {"EnemyDeath", []() -> eng::GameObject& {
+                eng::GameObject& go = eng::GameObject::Create("EnemyDeath");
+                go.layer = Layers::Effect;
+                eng::Instantiate(PowerEffects::HammerImpact(), go.transform().position(), eng::Quat{1, 0, 0, 0}, &go.transform());
+                return go;
+            }};
+}
+
+}  // namespace
+
+EnemyKind EnemyKindAt(int index) {
+    switch (((index % 3) + 3) % 3) {
+        case 0: return EnemyKind::Gunner;
+        case 1: return EnemyKind::CustomGunner;
+        default: return EnemyKind::Brawler;
+    }
+}
+
+int EnemyHitPoints(int levelNum) { return std::min(100 + 25 * std::max(levelNum, 0), 450); }
+
+eng::GameObject& MakeLevelEnemy(EnemyKind kind, const eng::Vec3& position, eng::Transform* parent, int levelNum) {
+    eng::GameObject& robot = MakeEnemyRobot();
+    if (parent) robot.transform().SetParent(parent, false);
+    robot.transform().SetPosition(position);
+    auto& agent = robot.AddComponent<eng::NavMeshAgent>();
+    agent.speed = kind == EnemyKind::Brawler ? 6.0f : 4.5f;
+    agent.radius = 1.2f;
+    agent.height = 4.5f;
+    agent.stoppingDistance = 2.0f;
+
+    auto& receiver = robot.AddComponent<game::DamageManager>();
+    receiver.isEnemy = true;
+    receiver.HP = EnemyHitPoints(levelNum);
+    receiver.Effect = DeathBlast();
+    auto& fx = robot.AddComponent<game::Effects>();
+    fx.Effect = PowerEffects::HitSpark();
+    fx.col = robot.GetComponent<eng::CapsuleCollider>();
+    fx.isHumanoid = true;  // the capsule stays on: powers and rounds must find the robot
+
+    std::vector<eng::Ref<eng::GameObject>> guns;
+    if (kind != EnemyKind::Brawler)
+        guns = {HandGun(robot, RobotRig::kLeftGun, -0.9f), HandGun(robot, RobotRig::kRightGun, 0.9f)};
+    auto* anim = robot.GetComponent<eng::Animator>();
+    switch (kind) {
+        case EnemyKind::Gunner: {
+            if (anim) anim->SetController(PowerClips::GunnerController());
+            auto& brain = robot.AddComponent<game::RobotEnemyAI>();
+            brain.handGuns = guns;
+            brain.stoppingDistance = kGunnerRange;
+            break;
+        }
+        case EnemyKind::CustomGunner:
+        case EnemyKind::Brawler: {
+            const bool brawler = kind == EnemyKind::Brawler;
+            if (anim) anim->SetController(brawler ? PowerClips::BrawlerController() : PowerClips::GunnerController());
+            auto& brain = robot.AddComponent<game::RobotEnemyAICustom>();
+            brain.handGuns = guns;
+            brain.AttackDistance = brawler ? kBrawlerRange : kGunnerRange;
+            brain.damageAmount = kStrikeDamage;
+            if (eng::Transform* at = robot.transform().Find("attackPos")) brain.attackPos = *at;
+            break;
+        }
+    }
+    return robot;
+}
+
+void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<eng::Vec3>& spots, int modeIndex, int levelNum) {
+    (void)modeIndex;  // every mode meets the same robots; the level sets their strength
+    for (size_t i = 0; i < spots.size(); ++i) MakeLevelEnemy(EnemyKindAt(static_cast<int>(i)), spots[i], &levelRoot, levelNum);
+}
+
+}  // namespace content
