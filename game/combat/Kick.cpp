@@ -23,7 +23,7 @@ void Kick::OnDisable() {
 void Kick::OnTriggerEnter(eng::Collider& other) {
     const bool enemy = other.CompareTag("Enemy");
     if (!enemy && !other.CompareTag("Vehicle")) return;
-    eng::GameObject& root = other.transform().root().gameObject();
+    eng::GameObject& root = BodyRoot(other);
     SprayHitEffects(root, other.transform().position(), kHitEffects);
     const eng::Vec3 dir = eng::Normalized(other.transform().position() - transform().root().position());
     other.gameObject().SendMessageUpwards("ApplyForce", dir * (enemy ? kEnemyForce : kVehicleForce));

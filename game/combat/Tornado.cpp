@@ -10,6 +10,11 @@
 
 namespace game {
 
+eng::GameObject& BodyRoot(eng::Collider& collider) {
+    if (eng::Rigidbody* body = collider.attachedRigidbody()) return body->gameObject();
+    return collider.transform().root().gameObject();
+}
+
 void SprayHitEffects(eng::GameObject& root, const eng::Vec3& point, int count) {
     auto* fx = root.GetComponentInChildren<Effects>(true);
     if (!fx || !fx->Effect) return;
@@ -25,8 +30,8 @@ void Tornado::OnTriggerEnter(eng::Collider& other) {
     // Trigger calls reach disabled behaviours too; a released tornado catches nothing.
     if (!enabled()) return;
     if (!other.CompareTag("Enemy") && !other.CompareTag("Vehicle")) return;
-    eng::GameObject& root = other.transform().root().gameObject();
-    if (&root == &transform().root().gameObject()) return;
+    eng::GameObject& root = BodyRoot(other);
+    if (root.transform().IsChildOf(transform().root())) return;
     for (auto& c : caught)
         if (c.get() == &root) return;
     Catch(other, root);

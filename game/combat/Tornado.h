@@ -27,6 +27,9 @@ private:
     void Catch(eng::Collider& other, eng::GameObject& root);
 };
 
+/// The body a collider belongs to: its rigid body's object, else its topmost parent. Enemies and
+/// cars stand under container objects in the level, so the topmost parent is not the body.
+eng::GameObject& BodyRoot(eng::Collider& collider);
 /// Five copies of `root`'s hit effect (its Effects' Effect) around `point`, within 0.5, under `root`.
 void SprayHitEffects(eng::GameObject& root, const eng::Vec3& point, int count = 5);
 
