@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Bot.h"
 #include "app/DataFolder.h"
 #include "app/Platform.h"
 #include "app/SceneList.h"
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 namespace app {
@@ -51,7 +53,8 @@ int RunApp(const Options& o) {
 
     int exitCode = 0;
     {
-        eng::Engine engine(eng::EngineConfig{o.headless, o.seed.value_or(static_cast<unsigned>(std::time(nullptr))), dataDir});
+        const unsigned seed = o.seed.value_or(static_cast<unsigned>(std::time(nullptr)));
+        eng::Engine engine(eng::EngineConfig{o.headless, seed, dataDir});
         Platform platform;
         if (!platform.Open(engine, o)) {
             exitCode = 3;
@@ -63,6 +66,7 @@ int RunApp(const Options& o) {
                 exitCode = 2;
             } else {
                 eng::SceneManager::LoadScene(first);
+                std::unique_ptr<Bot> bot = o.bot ? std::make_unique<Bot>(seed) : nullptr;
                 long frames = 0;
                 double elapsed = 0;
                 auto last = std::chrono::steady_clock::now();
@@ -81,12 +85,24 @@ int RunApp(const Options& o) {
                         }
                     }
                     platform.BeforeFrame();
+                    if (bot) bot->BeforeFrame(step);
+                    const auto tickStart = std::chrono::steady_clock::now();
                     engine.Tick(step);
+                    if (bot) {
+                        bot->AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - tickStart).count());
+                        if (bot->failed()) break;
+                    }
                     platform.AfterFrame();
                     ++frames;
                     elapsed += step;
                 }
                 eng::Log::Info("ran {} frames, {:.1f} s of game time", frames, eng::Time::time);
+                if (bot) {
+                    // The summary goes to stdout so a soak script can read it apart from the log.
+                    std::printf("%s\n", bot->Summary().c_str());
+                    std::fflush(stdout);
+                    if (bot->failed()) exitCode = 5;
+                }
                 if (!o.screenshot.empty() && !platform.SaveScreenshot(o.screenshot)) exitCode = 4;
             }
         }
