@@ -17,6 +17,7 @@
 #include "game/enemies/AIContoller.h"
 #include "game/enemies/CreateAI.h"
 #include "game/enemies/DamageManager.h"
+#include "game/levelflow/Controls_Tutorial.h"
 #include "game/levelflow/HandleMapIcons.h"
 #include "game/levelflow/LevelController.h"
 #include "game/levelflow/LevelProgress.h"
@@ -161,33 +162,7 @@ void MainManager::InitializeGame() {
     currentState = playerstate::robot;
 }
 
-eng::Routine MainManager::Controls_Tutorial() {
-    Show(scorePanel, false);
-    co_await eng::WaitForSeconds(2);
-    Show(BlackScreen, false);
-    auto step = [this](size_t index, bool shown) {
-        if (index < TutorialObjects.size()) Show(TutorialObjects[index], shown);
-    };
-    auto button = [this](size_t index) {
-        if (index < PlayerCanvasBtns.size()) Show(PlayerCanvasBtns[index], true);
-    };
-    button(0);
-    step(0, true);
-    co_await eng::WaitUntil([] { return eng::Input::GetButton("Fire1"); });
-    co_await eng::WaitForSeconds(2);
-    button(1);
-    step(1, true);
-    step(0, false);
-    co_await eng::WaitUntil([] { return eng::Input::GetAxis("Mouse X") > 0.1f; });
-    co_await eng::WaitForSeconds(2);
-    step(2, true);
-    step(1, false);
-    button(2);
-    co_await eng::WaitUntil([] { return eng::Input::GetAxis("Horizontal") > 0.1f; });
-    co_await eng::WaitForSeconds(2);
-    step(2, false);
-    StartCoroutine(LevelCompleted());
-}
+eng::Routine MainManager::Controls_Tutorial() { return game::Controls_Tutorial::Play(*this); }
 
 // ---------------------------------------------------------------------------------------------
 // HUD

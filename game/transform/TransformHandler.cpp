@@ -403,4 +403,11 @@ void TransformHandler::InitializeGame() {
     }
 }
 
+void TransformHandler::Healing_cutsceneEnd() {
+    Show(robotCanvas, true);
+    if (robotCam) robotCam->gameObject().SetActive(true);
+    Show(Robot, true);
+    if (MainManager* mm = MainManager::instance) Show(mm->fadePanel, false);
+}
+
 }  // namespace game

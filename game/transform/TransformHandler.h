@@ -119,6 +119,8 @@ public:
     void HandleCameraLock();
     void changeMaterialAlpha(float val);
     void ChangeMaterialAlphaForFeatureBus(float val);
+    /// End of a health portal's cutscene: robot canvas, robot camera and robot back; fade panel off.
+    void Healing_cutsceneEnd();
     void AssignCullingMask() {}
     void EnabeFlyingSpawnPoints() {}
 
