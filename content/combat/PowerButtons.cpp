@@ -57,7 +57,9 @@ void StartPower(const PowerButtonSpec& spec, game::MainManager& mm, game::Powers
 }
 
 void BuildPowerButtons(game::MainManager& mm, game::PowersHandler& powers) {
-    eng::Canvas& canvas = eng::CreateCanvas("PowerCanvas", 6);
+    // Under the robot's controls when there are any, so the powers go away with them in a vehicle.
+    eng::Canvas& canvas = mm.robotCanvas ? eng::CreateCanvas("PowerCanvas", mm.robotCanvas->transform(), 6)
+                                         : eng::CreateCanvas("PowerCanvas", 6);
     eng::Ref<game::MainManager> manager = mm;
     eng::Ref<game::PowersHandler> handler = powers;
     for (int character = 0; character < 5; ++character) {

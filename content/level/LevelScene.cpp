@@ -2,6 +2,9 @@
 
 #include "content/bodies/RobotBody.h"
 #include "content/city/CityBuilder.h"
+#include "content/combat/EnemyRobots.h"
+#include "content/combat/PowerButtons.h"
+#include "content/combat/RobotPowers.h"
 #include "content/level/LevelForms.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
@@ -18,6 +21,7 @@
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
+#include "packages/character/FollowCamera.h"
 
 #include <memory>
 
@@ -60,16 +64,6 @@ void BuildSkyAndSun() {
     sun.AddComponent<eng::Light>().intensity = 1.05f;
 }
 
-void BuildEnemies(const Places& places) {
-    eng::GameObject& root = eng::GameObject::Create("Enemies");
-    for (const eng::Vec3& spot : places.enemySpots) {
-        eng::GameObject& enemy = MakeEnemyRobot();
-        enemy.transform().SetParent(&root.transform(), false);
-        enemy.transform().SetPosition(spot);
-        enemy.AddComponent<game::DamageManager>().isEnemy = true;
-    }
-}
-
 void BuildLevel(const Places& places) {
     const int mode = game::MainMenuManager::modeIndex;
     const int character = game::PlayerSelection::selectedPlayerIndex;
@@ -104,6 +98,10 @@ void BuildLevel(const Places& places) {
 
     BuildLevelForms(mm, th, character, places.spawn);
     BuildLevelHud(mm, th, mode);
+    // The robot's powers and every character's buttons for them; MainManager's Start then shows
+    // the buttons of the character played.
+    auto* follow = mm.robotCam ? mm.robotCam->GetComponent<character::FollowCamera>() : nullptr;
+    BuildPowerButtons(mm, EquipRobotPowers(*mm.Robot, mm, follow));
 
     eng::GameObject& tutorial = eng::GameObject::Create("TutorialLevel");
     tutorial.transform().SetPosition(places.tutorialSpot);
@@ -113,7 +111,8 @@ void BuildLevel(const Places& places) {
     mm.TutorialLevelPlayerPos = tutorialSpawn;
     mm.RobotCreateAiScript = spawner;
 
-    BuildEnemies(places);
+    eng::GameObject& enemies = eng::GameObject::Create("Enemies");
+    PlaceEnemyRobots(enemies.transform(), places.enemySpots, mode, game::MainMenuManager::LevelNum);
     eng::GameObject::Create("LevelStart").AddComponent<LevelStart>();
 }
 

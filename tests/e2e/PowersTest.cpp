@@ -51,8 +51,9 @@ TEST_F(PowersTest, EveryPowerOfTheFirstCharacterKillsTheEnemyRobotInFrontOfIt) {
     ASSERT_TRUE(mm->Robot);
     eng::GameObject& robot = *mm->Robot;
     robot.SetActive(true);
-    game::PowersHandler& powers = content::EquipRobotPowers(robot, *mm, nullptr);
-    content::BuildPowerButtons(*mm, powers);
+    ASSERT_NE(robot.GetComponent<game::PowersHandler>(), nullptr) << "the level equips the robot's powers";
+    // The level's own enemies stay out of it: each power is tried on one enemy placed in front.
+    if (eng::GameObject* placed = eng::GameObject::Find("Enemies")) placed->SetActive(false);
     for (auto& b : mm->powerBtns_Player1) b->SetActive(true);
     mm->pointsToScore.assign(12, 1000000);  // the level must not end while the powers are tried
     eng::GameObject& arena = eng::GameObject::Create("Arena");
