@@ -13,9 +13,9 @@
 namespace content {
 namespace {
 
-using S = PowerButtonSpec::Start;
+using S = PowerButtonDef::Start;
 
-const std::vector<PowerButtonSpec> kGroups[5] = {
+const std::vector<PowerButtonDef> kGroups[5] = {
     {{"SPIN", S::Trigger, "SpinAttack"}, {"HAMMER", S::Trigger, "newPower1"}, {"SLAM", S::SuperKick}, {"FIRE BALL", S::FireBall}},
     {{"FLY HIT", S::Trigger, "SuperFlyHit"}, {"LIFT", S::Trigger, "newPower2"}, {"HIGH JUMP", S::HighJump}},
     {{"CRUSH", S::Trigger, "newPower3"}, {"SPIN", S::Trigger, "SpinAttack"}, {"SHOCK JUMP", S::NewJump}},
@@ -35,15 +35,15 @@ std::vector<eng::Ref<eng::GameObject>>& GroupOf(game::MainManager& mm, int chara
 
 }  // namespace
 
-const std::vector<PowerButtonSpec>& PowerButtonsOf(int character) {
+const std::vector<PowerButtonDef>& PowerButtonsOf(int character) {
     assert(character >= 0 && character < 5 && "characters are 0..4");
     return kGroups[character < 0 || character > 4 ? 0 : character];
 }
 
-void StartPower(const PowerButtonSpec& spec, game::MainManager& mm, game::PowersHandler& powers) {
+void StartPower(const PowerButtonDef& def, game::MainManager& mm, game::PowersHandler& powers) {
     auto* events = powers.GetComponent<game::PowerEffectEvents>();
-    switch (spec.start) {
-        case S::Trigger: powers.TriggerSuperPower(spec.trigger); break;
+    switch (def.start) {
+        case S::Trigger: powers.TriggerSuperPower(def.trigger); break;
         case S::SuperKick: powers.TriggerSuperKick(); break;
         case S::HighJump: mm.highJump(); break;
         case S::FireBall: mm.FireBallUp(); break;
@@ -63,16 +63,16 @@ void BuildPowerButtons(game::MainManager& mm, game::PowersHandler& powers) {
     eng::Ref<game::MainManager> manager = mm;
     eng::Ref<game::PowersHandler> handler = powers;
     for (int character = 0; character < 5; ++character) {
-        const auto& specs = PowerButtonsOf(character);
-        for (size_t i = 0; i < specs.size(); ++i) {
+        const auto& defs = PowerButtonsOf(character);
+        for (size_t i = 0; i < defs.size(); ++i) {
             const std::string name = "Power" + std::to_string(character + 1) + "_" + std::to_string(i);
-            eng::Button& button = eng::CreateButton(name, canvas.transform(), specs[i].label, {190, 84});
+            eng::Button& button = eng::CreateButton(name, canvas.transform(), defs[i].label, {190, 84});
             auto* rect = button.GetComponent<eng::RectTransform>();
             rect->anchorMin = rect->anchorMax = {1.0f, 0.0f};
             rect->anchoredPosition = {-560.0f - 200.0f * static_cast<float>(i % 2), 130.0f + 95.0f * static_cast<float>(i / 2)};
-            const PowerButtonSpec spec = specs[i];
-            button.onClick.AddListener([manager, handler, spec] {
-                if (manager && handler) StartPower(spec, *manager, *handler);
+            const PowerButtonDef def = defs[i];
+            button.onClick.AddListener([manager, handler, def] {
+                if (manager && handler) StartPower(def, *manager, *handler);
             });
             button.gameObject().SetActive(false);
             GroupOf(mm, character).push_back(button.gameObject());

@@ -59,9 +59,9 @@ TEST_F(PowersTest, EveryPowerOfTheFirstCharacterKillsTheEnemyRobotInFrontOfIt) {
     eng::GameObject& arena = eng::GameObject::Create("Arena");
     Tick(2);
 
-    const auto& specs = content::PowerButtonsOf(0);
-    ASSERT_EQ(mm->powerBtns_Player1.size(), specs.size());
-    for (size_t i = 0; i < specs.size(); ++i) {
+    const auto& defs = content::PowerButtonsOf(0);
+    ASSERT_EQ(mm->powerBtns_Player1.size(), defs.size());
+    for (size_t i = 0; i < defs.size(); ++i) {
         RunFor(1.0);  // back to idle
         const eng::Vec3 ahead = robot.transform().position() + robot.transform().forward() * 7.0f;
         eng::GameObject& enemy =
@@ -70,10 +70,10 @@ TEST_F(PowersTest, EveryPowerOfTheFirstCharacterKillsTheEnemyRobotInFrontOfIt) {
         Tick();
         const int points = mm->pointsScored;
         mm->powerBtns_Player1[i]->GetComponent<eng::Button>()->Click();
-        EXPECT_TRUE(mm->fadePanel->activeSelf()) << specs[i].label;
+        EXPECT_TRUE(mm->fadePanel->activeSelf()) << defs[i].label;
         RunFor(5.0);  // the tornado throws what it caught at the spin's end, and it dies 2 s later
-        EXPECT_FALSE(target) << specs[i].label << " left the enemy standing";
-        EXPECT_GE(mm->pointsScored, points + 500) << specs[i].label << ": the kill did not reach EnemyKilled";
+        EXPECT_FALSE(target) << defs[i].label << " left the enemy standing";
+        EXPECT_GE(mm->pointsScored, points + 500) << defs[i].label << ": the kill did not reach EnemyKilled";
         if (target) eng::Destroy(*target);
     }
 }
