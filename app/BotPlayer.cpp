@@ -28,6 +28,8 @@ constexpr int kFinger = 1;
 /// Pop-ups of the menu and how each one is closed, checked before anything else.
 constexpr const char* kMenuPopUps[][2] = {
     {"PlayerSelectionPanel/PurchasedPanel", "PlayerSelectionPanel/PurchasedPanel/Box/OkButton"},
+    {"PlayerSelectionPanel/InsufficientCoins", "PlayerSelectionPanel/InsufficientCoins/Box/OkButton"},
+    {"PlayerSelectionPanel/InsufficientGems", "PlayerSelectionPanel/InsufficientGems/Box/OkButton"},
     {"PurchasedSuccessfully", "PurchasedSuccessfully/Box/OkButton"},
     {"InsufficientCash", "InsufficientCash/Box/OkButton"},
     {"SuccessPanelCoins", "SuccessPanelCoins/Box/OkButton"},

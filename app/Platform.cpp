@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleRunner.h"
 #include "engine/render/Display.h"
@@ -56,6 +57,10 @@ void Platform::BeforeFrame() {
 void Platform::AfterFrame() {
     if (!state_->display) return;
     eng::InputSystem* input = eng::InputSystem::TryGet();
+    // F11 (or Alt+Enter) toggles full screen; the size change reaches the viewport next frame.
+    const bool alt = eng::Input::GetKey("left alt") || eng::Input::GetKey("right alt");
+    if (eng::Input::GetKeyDown("f11") || (alt && eng::Input::GetKeyDown("return")))
+        state_->display->SetFullscreen(!state_->display->fullscreen());
     if (input && input->windowSizeChanged()) {
         const eng::Vec2 size = state_->display->size();
         state_->renderer->SetViewportSize(static_cast<int>(size.x), static_cast<int>(size.y));

@@ -1,5 +1,6 @@
 #include "content/level/LevelHud.h"
 
+#include "content/level/LevelHotkeys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -287,6 +288,7 @@ void BuildLevelHud(MainManager& mm, TransformHandler& th, int mode) {
 
     eng::Canvas& hudCanvas = eng::CreateCanvas("HudCanvas", 10);
     eng::Transform& hud = hudCanvas.transform();
+    hudCanvas.gameObject().AddComponent<LevelHotkeys>();
     BuildScoreBlock(mm, hud);
     BuildCounters(mm, hud);
     BuildHealthBars(mm, hud);
