@@ -1,11 +1,14 @@
-// The character screen: a showroom of the five characters (each a robot with its car, bus,
-// helicopter and spaceship on a turntable) seen by a camera of its own, and the widgets to browse,
-// buy and continue.
+// The character screen: a showroom of the five characters (each its own robot with its car, bus,
+// helicopter and spaceship) seen by a camera of its own, and the widgets to browse, buy and continue.
+#include "content/bodies/AirVehicles.h"
+#include "content/bodies/GroundVehicles.h"
+#include "content/bodies/RobotBody.h"
+#include "content/menu/MenuBodies.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuTuning.h"
+#include "content/menu/ReapplySkins.h"
 #include "content/menu/ShowWhileEnabled.h"
-#include "content/menu/StandInModels.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipBuilder.h"
@@ -17,9 +20,7 @@
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/PlayerSelection.h"
 #include "game/menu/PlayerSelectionEvents.h"
-#include "game/menu/StoreBusHandler.h"
-#include "game/menu/StoreRobotHandler.h"
-#include "packages/tween/UiPanelAnimation.h"
+#include "game/menu/PlayerSkinHandler.h"
 
 namespace content {
 namespace {
@@ -30,38 +31,36 @@ using namespace MenuKit;
 /// The showroom sits far from the yard, so neither camera sees the other's models.
 const Vec3 kShowroom{300, 0, 0};
 
-eng::MeshRenderer& Part(const char* name, eng::Transform& parent, eng::MeshPtr mesh, int character, const Vec3& at,
-                        float yaw, float scale) {
-    eng::GameObject& go = eng::GameObject::Create(name, parent);
-    go.transform().SetLocalPosition(at);
-    go.transform().SetLocalEulerAngles({0, yaw, 0});
-    go.transform().SetLocalScale(Vec3(scale));
-    auto& r = go.AddComponent<eng::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.SetMaterials({StandIn::PaintMaterials()[character], StandIn::TrimMaterials()[character]});
-    return r;
+/// Where each body of a showcase stands on the stage (metres from its centre; the bodies face +Z,
+/// so a yaw of 180 faces the camera), and how much the vehicles are scaled down to fit.
+struct Spot {
+    Vec3 at, euler;
+    float scale;
+};
+constexpr Spot kRobotSpot{{0, 0, 0.5f}, {0, 180, 0}, 1.0f};
+constexpr Spot kCarSpot{{-4.4f, 0, 3.2f}, {0, 140, 0}, 0.85f};
+constexpr Spot kBusSpot{{4.8f, 0, 5.0f}, {0, 215, 0}, 0.6f};
+constexpr Spot kHeliSpot{{-4.6f, 3.6f, 8.5f}, {6, 210, -8}, 0.55f};
+constexpr Spot kShipSpot{{4.6f, 4.2f, 9.0f}, {-6, 150, -18}, 0.55f};
+
+eng::GameObject& Put(eng::GameObject& body, eng::Transform& parent, const char* name, const Spot& s) {
+    return MenuBodies::Place(body, parent, name, s.at, s.euler, s.scale);
 }
 
 /// Character `c`'s showcase: a pop-in animation whose end event shows the screen's buttons.
 eng::GameObject& Showcase(int c, eng::Transform& stage) {
     eng::GameObject& root = eng::GameObject::Create("Character" + std::to_string(c), stage);
-    auto& turn = eng::GameObject::Create("Turntable", root.transform());
-    turn.AddComponent<Turntable>().degreesPerSecond = 14.0f;
-    eng::MeshRenderer& robot = Part("Robot", turn.transform(), StandIn::Robot(), c, {0, 0, 0}, 0, 1.15f);
-    eng::MeshRenderer& bus = Part("Bus", turn.transform(), StandIn::Bus(), c, {5.2f, 0, 3.0f}, 150, 0.8f);
-    Part("Car", turn.transform(), StandIn::Car(), c, {-4.6f, 0, 2.0f}, 210, 0.95f);
-    eng::MeshRenderer& heli = Part("Heli", turn.transform(), StandIn::Heli(), c, {-3.6f, 3.4f, 6.0f}, 160, 0.8f);
-    heli.SetMaterials({StandIn::TrimMaterials()[c], StandIn::PaintMaterials()[c]});
-    Part("SpaceShip", turn.transform(), StandIn::SpaceShip(), c, {3.8f, 3.8f, 7.0f}, 200, 0.8f);
-    // The robot and the bus repaint from the character shown whenever the showcase appears.
-    auto& rs = robot.gameObject().AddComponent<game::StoreRobotHandler>();
-    rs.body = &robot;
-    rs.robotMaterials = StandIn::PaintMaterials();
-    rs.isMainMenu = true;
-    auto& bs = bus.gameObject().AddComponent<game::StoreBusHandler>();
-    bs.body = &bus;
-    bs.busMaterials = StandIn::PaintMaterials();
-    bs.isMainMenu = true;
+    eng::GameObject& robot = Put(MakeRobot(c), root.transform(), "Robot", kRobotSpot);
+    Put(MakeCar(c), root.transform(), "Car", kCarSpot);
+    eng::GameObject& bus = Put(MakeBus(c), root.transform(), "Bus", kBusSpot);
+    Put(MakeHelicopter(c), root.transform(), "Heli", kHeliSpot);
+    Put(MakeSpaceship(c), root.transform(), "SpaceShip", kShipSpot);
+    // The robot and the bus follow the character shown whenever the showcase appears; the other
+    // skins follow the played character, which is not the shown one while browsing, so the car
+    // and the air forms keep the paint their prefab gave them.
+    robot.AddComponent<game::PlayerSkinHandler>().currentPlayer = game::PlayerSkin::robot;
+    MenuBodies::SkinRobot(robot, true);
+    MenuBodies::SkinBus(bus, true);
 
     root.AddComponent<game::PlayerSelectionEvents>();
     auto ctrl = std::make_shared<eng::AnimatorController>();
@@ -92,8 +91,8 @@ void BuildCharacterScreen(MenuParts& parts) {
     floor.mesh = fb.Build("ShowroomStage");
     floor.SetMaterials({eng::Material::Create(eng::Color::White(), "Stage")});
     eng::GameObject& camObj = eng::GameObject::Create("ShowroomCamera");
-    camObj.transform().SetPosition(kShowroom + Vec3(0, 4.5f, -13.5f));
-    camObj.transform().LookAt(kShowroom + Vec3(0, 2.4f, 2));
+    camObj.transform().SetPosition(kShowroom + Vec3(0, 3.0f, -9.0f));
+    camObj.transform().LookAt(kShowroom + Vec3(0, 1.1f, 2));
     auto& cam = camObj.AddComponent<eng::Camera>();
     cam.farClipPlane = 60.0f;
     cam.clearFlags = eng::CameraClearFlags::SolidColor;
@@ -104,6 +103,7 @@ void BuildCharacterScreen(MenuParts& parts) {
     eng::GameObject& panel = Screen("PlayerSelectionPanel", parts.canvas->transform(), false);
     m.PlayerSelectionPanel = panel;
     panel.AddComponent<ShowWhileEnabled>().target = camObj;
+    panel.AddComponent<ReapplySkins>().skins = parts.yardSkins;
     auto& sel = panel.AddComponent<game::PlayerSelection>();
     for (int c = 0; c < 5; ++c) {
         sel.players.emplace_back(Showcase(c, stage.transform()));

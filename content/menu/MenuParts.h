@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include <vector>
+
 namespace eng {
 class Camera;
 class Canvas;
@@ -20,6 +22,7 @@ struct MenuParts {
     eng::Canvas* canvas = nullptr;
     game::MainMenuManager* menu = nullptr;
     eng::Camera* mainCamera = nullptr;
+    std::vector<eng::Ref<eng::Behaviour>> yardSkins;  ///< the showpieces' skins, applied again after the character screen
 };
 
 /// Camera, sun, sky, ground and the five tappable showpieces with their hint chain.

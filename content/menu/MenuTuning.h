@@ -14,8 +14,8 @@ inline constexpr int heliModePrice = 60;       ///< diamonds that open the helic
 
 /// Character prices; character 2 is sold for diamonds, 0 is free and 4 is earned in play (unused).
 inline constexpr std::array<int, 5> playerPrice{0, 3000, 45, 8000, 0};
-inline constexpr std::array<const char*, 5> TeamNames{"IRON VANGUARD", "CRIMSON FURY", "AZURE STORM", "JADE TITAN",
-                                                      "SOLAR WARDEN"};
+/// Display names, in character order (each character's scheme: red, blue, green, yellow, purple).
+inline constexpr std::array<const char*, 5> TeamNames{"BLAZE", "TITAN", "VIPER", "CRUSHER", "NOVA"};
 
 /// Level buttons of the shared grid: four pages of four.
 inline constexpr int LevelButtons = 16;
@@ -33,17 +33,5 @@ inline constexpr std::array<const char*, 9> ModeLines{
     "The story levels",         "Watch 5 videos to open", "Race the highway",
     "Jets war and more",        "Fight anywhere",         "Wreck the traffic",
     "Fight after dark",         "Hit the marked targets", "Rule the sky"};
-
-/// Paint of each character: body, trim, glow.
-struct CharacterPaint {
-    eng::Color body, trim, glow;
-};
-inline constexpr std::array<CharacterPaint, 5> Paints{{
-    {{0.78f, 0.80f, 0.84f}, {0.20f, 0.24f, 0.32f}, {0.35f, 0.75f, 1.0f}},
-    {{0.80f, 0.16f, 0.14f}, {0.22f, 0.20f, 0.22f}, {1.0f, 0.55f, 0.15f}},
-    {{0.16f, 0.42f, 0.85f}, {0.86f, 0.88f, 0.92f}, {0.4f, 0.95f, 1.0f}},
-    {{0.18f, 0.62f, 0.32f}, {0.18f, 0.20f, 0.18f}, {0.7f, 1.0f, 0.3f}},
-    {{0.95f, 0.70f, 0.15f}, {0.35f, 0.20f, 0.10f}, {1.0f, 0.95f, 0.6f}},
-}};
 
 }  // namespace content::MenuTuning

@@ -1,7 +1,14 @@
 // The yard behind the main menu: a camera, a sun and sky, a paved ground and the five tappable
-// showpieces (car, helicopter, robot, spaceship, bus) with the hints that lead a new player.
+// showpieces (car, helicopter, robot, spaceship, bus) with the hints that lead a new player. The
+// showpieces are the played character's own bodies, dressed with the skin behaviours.
+#include "content/bodies/BodyKit.h"
+#include "content/bodies/GroundVehicles.h"
+#include "content/bodies/AirVehicles.h"
+#include "content/bodies/RobotBody.h"
+#include "content/bodies/RobotClips.h"
+#include "content/bodies/TransformEffects.h"
+#include "content/menu/MenuBodies.h"
 #include "content/menu/MenuParts.h"
-#include "content/menu/StandInModels.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipBuilder.h"
@@ -18,10 +25,11 @@
 #include "game/levelflow/SaveKeys.h"
 #include "game/menu/CarStoreHandler.h"
 #include "game/menu/ObjectTapPicker.h"
-#include "game/menu/PlayerSelection.h"
 #include "game/menu/OnObjectClick.h"
+#include "game/menu/PlayerSelection.h"
 #include "game/menu/StoreBusHandler.h"
 #include "game/menu/StoreHeliHandler.h"
+#include "game/menu/StoreManager.h"
 #include "game/menu/StoreRobotHandler.h"
 #include "game/menu/StoreSpaceShipHandler.h"
 #include "game/menu/TutorialPanel.h"
@@ -34,13 +42,28 @@ namespace {
 using eng::Vec3;
 using game::GeraugePlayer;
 
-/// Each showpiece's animation: a one-pass clip on the model itself, back to rest at its end.
+/// Where the yard's camera and showpieces stand (metres, degrees; the bodies face +Z, so 180 faces
+/// the camera) and how much each body is scaled down to fit the display ring.
+namespace Yard {
+constexpr eng::Vec3 cameraAt{0.0f, 4.2f, -15.0f};
+constexpr eng::Vec3 cameraLooksAt{0.0f, 2.0f, 0.0f};
+constexpr eng::Vec3 carAt{-6.6f, 0.3f, 0.0f};
+constexpr float carYaw = 145, carScale = 0.85f;
+constexpr eng::Vec3 heliAt{-4.4f, 3.8f, 6.5f};
+constexpr float heliYaw = 210, heliScale = 0.55f;
+constexpr eng::Vec3 robotAt{0.0f, 0.3f, 1.0f};
+constexpr float robotYaw = 180, robotScale = 0.9f;
+constexpr eng::Vec3 shipAt{4.6f, 4.4f, 6.5f};
+constexpr float shipYaw = 150, shipScale = 0.55f;
+constexpr eng::Vec3 busAt{7.0f, 0.3f, 2.5f};
+constexpr float busYaw = 215, busScale = 0.6f;
+constexpr float shipPitch = -12, shipRoll = -22;  ///< it banks into a turn
+}  // namespace Yard
+
+/// Each vehicle showpiece's animation: a one-pass clip on its "Model", back to rest at its end.
 std::shared_ptr<eng::AnimatorController> ShowpieceController(const char* state, GeraugePlayer who) {
     eng::ClipBuilder c(state);
     switch (who) {
-        case GeraugePlayer::Robot:
-            c.KeyEuler("", 0, {0, 0, 0}).KeyEuler("", 0.15f, {-12, 0, 0}).KeyEuler("", 0.45f, {8, 0, 0}).KeyEuler("", 0.8f, {0, 0, 0});
-            break;
         case GeraugePlayer::Heli:
             c.Key("Model", 0, {0, 0, 0}).Key("Model", 0.8f, {0, 1.6f, 0}).Key("Model", 1.6f, {0, 0, 0});
             break;
@@ -54,6 +77,8 @@ std::shared_ptr<eng::AnimatorController> ShowpieceController(const char* state, 
         case GeraugePlayer::Bus:
             c.KeyScale("", 0, {1, 1, 1}).KeyScale("", 0.4f, {1, 1.15f, 1});
             break;
+        case GeraugePlayer::Robot:
+            break;
     }
     auto ctrl = std::make_shared<eng::AnimatorController>();
     ctrl->AddState("Idle", nullptr);
@@ -62,37 +87,49 @@ std::shared_ptr<eng::AnimatorController> ShowpieceController(const char* state, 
     return ctrl;
 }
 
-eng::GameObject& Model(const char* name, eng::Transform& parent, eng::MeshPtr mesh, int character) {
-    eng::GameObject& go = eng::GameObject::Create(name, parent);
-    auto& r = go.AddComponent<eng::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.SetMaterials({StandIn::PaintMaterials()[character], StandIn::TrimMaterials()[character]});
-    return go;
+/// The robot showpiece plays on its own rig: breathing while idle, a punch when tapped.
+std::shared_ptr<eng::AnimatorController> RobotShowpieceController() {
+    static const auto ctrl = [] {
+        auto c = std::make_shared<eng::AnimatorController>();
+        c->name = "RobotShowpiece";
+        c->AddState("Idle", RobotClips::Clip("Idle"));
+        c->AddState("Punch", RobotClips::Clip("Melee"));
+        c->entryState = "Idle";
+        c->AddTransition("Punch", "Idle").ExitTime(1.0f).Duration(0.2f);
+        return c;
+    }();
+    return ctrl;
 }
 
 struct Showpiece {
     eng::GameObject* root;
     game::OnObjectClick* click;
-    eng::MeshRenderer* renderer;
+    eng::GameObject* model;
 };
 
-Showpiece MakeShowpiece(const char* name, GeraugePlayer who, const char* state, eng::MeshPtr mesh, const Vec3& at,
-                        float yaw, eng::AudioClipRef sound) {
+/// A tappable showpiece: `body` becomes its "Model" at the root's origin, scaled by `scale`.
+Showpiece MakeShowpiece(const char* name, GeraugePlayer who, const char* state, eng::GameObject& body, const Vec3& at,
+                        float yaw, float scale, eng::AudioClipRef sound) {
     eng::GameObject& root = eng::GameObject::Create(name);
     root.transform().SetPosition(at);
     root.transform().SetEulerAngles({0, yaw, 0});
-    const int character = game::PlayerSelection::selectedPlayerIndex;
-    eng::GameObject& model = Model("Model", root.transform(), std::move(mesh), character);
+    eng::GameObject& model = MenuBodies::Place(body, root.transform(), "Model", Vec3(0), Vec3(0), scale);
     auto& click = root.AddComponent<game::OnObjectClick>();
     click.CurrentPlayer = who;
-    auto& anim = root.AddComponent<eng::Animator>();
-    anim.SetController(ShowpieceController(state, who));
-    click.anim = &anim;
+    if (who == GeraugePlayer::Robot) {
+        eng::Animator* rig = model.GetComponent<eng::Animator>();
+        rig->SetController(RobotShowpieceController());
+        click.anim = rig;
+    } else {
+        auto& anim = root.AddComponent<eng::Animator>();
+        anim.SetController(ShowpieceController(state, who));
+        click.anim = &anim;
+    }
     auto& audio = root.AddComponent<eng::AudioSource>();
     audio.playOnAwake = false;
     audio.clip = sound;
     click.audioClip = sound;
-    return {&root, &click, model.GetComponent<eng::MeshRenderer>()};
+    return {&root, &click, &model};
 }
 
 eng::GameObject& Hint(const char* name, const Vec3& at, bool shown) {
@@ -101,10 +138,16 @@ eng::GameObject& Hint(const char* name, const Vec3& at, bool shown) {
         m->emission = {0.9f, 0.55f, 0.05f};
         return m;
     }();
+    static const eng::MeshPtr arrow = [] {
+        eng::MeshBuilder b;
+        b.Cone(0.45f, 0.8f, eng::Color::White(), eng::Pose({0, 0, 0}, {180, 0, 0}));
+        b.Cylinder(0.16f, 0.7f, eng::Color::White(), eng::Pose({0, 0.7f, 0}));
+        return b.Build("HintArrow");
+    }();
     eng::GameObject& go = eng::GameObject::Create(name);
     go.transform().SetPosition(at);
     auto& r = go.AddComponent<eng::MeshRenderer>();
-    r.mesh = StandIn::HintArrow();
+    r.mesh = arrow;
     r.SetMaterials({glow});
     r.castShadows = false;
     auto& bob = go.AddComponent<eng::Animator>();
@@ -113,6 +156,41 @@ eng::GameObject& Hint(const char* name, const Vec3& at, bool shown) {
     bob.SetController(ctrl);
     go.SetActive(shown);
     return go;
+}
+
+/// Where a showpiece's hint floats: above the top of its model.
+Vec3 Above(const Showpiece& s, float gap) {
+    eng::Bounds b;
+    bool any = false;
+    for (eng::MeshRenderer* r : s.model->GetComponentsInChildren<eng::MeshRenderer>(true)) {
+        const eng::Bounds rb = r->bounds();
+        b = any ? eng::Bounds::FromMinMax(glm::min(b.min(), rb.min()), glm::max(b.max(), rb.max())) : rb;
+        any = true;
+    }
+    return {b.center.x, b.max().y + gap, b.center.z};
+}
+
+/// The bus's tap hands over to the bus-to-robot transformation, which unfolds into the robot.
+eng::GameObject& BusToRobot(const Vec3& at, float yaw, float scale, int character) {
+    eng::GameObject& root = eng::GameObject::Create("BusToRobot");
+    root.transform().SetPosition(at);
+    root.transform().SetEulerAngles({0, yaw, 0});
+    const TransformEffectDef& def = kTransformEffects[3];
+    eng::GameObject& effect = MenuBodies::Place(MakeTransformEffect(def, character), root.transform(), def.objectName, Vec3(0), Vec3(0), scale);
+    eng::GameObject& robot = MenuBodies::Place(MakeRobot(character), root.transform(), "Model", Vec3(0), Vec3(0), Yard::robotScale);
+    MenuBodies::SkinRobot(robot, false);
+    // The effect's parts end in a robot's outline; the real robot takes their place as they land.
+    auto ctrl = std::make_shared<eng::AnimatorController>();
+    ctrl->AddState("Reveal", eng::ClipBuilder("Reveal")
+                                 .KeyActive("Model", 0, false)
+                                 .KeyActive(effect.name, 0, true)
+                                 .KeyActive("Model", kTransformSeconds - 0.2f, true)
+                                 .KeyActive(effect.name, kTransformSeconds - 0.2f, false)
+                                 .Length(kTransformSeconds)
+                                 .Build());
+    root.AddComponent<eng::Animator>().SetController(ctrl);
+    root.SetActive(false);
+    return root;
 }
 
 }  // namespace
@@ -127,8 +205,8 @@ void BuildMenuWorld(MenuParts& parts) {
 
     eng::GameObject& camera = eng::GameObject::Create("Main Camera");
     camera.tag = "MainCamera";
-    camera.transform().SetPosition({0.0f, 4.2f, -15.0f});
-    camera.transform().LookAt(Vec3(0.0f, 2.0f, 0.0f));
+    camera.transform().SetPosition(Yard::cameraAt);
+    camera.transform().LookAt(Yard::cameraLooksAt);
     parts.mainCamera = &camera.AddComponent<eng::Camera>();
     parts.mainCamera->farClipPlane = 160.0f;
     camera.AddComponent<eng::AudioListener>();
@@ -149,54 +227,50 @@ void BuildMenuWorld(MenuParts& parts) {
     gr.isStatic = true;
     gr.castShadows = false;
 
+    // The showpieces wear the character that will be played.
+    const int who = game::PlayerSelection::selectedPlayerIndex;
     const auto engine = eng::ClipSynth::EngineHum("CarEngine", 70.0f, 1.2f);
     const auto rotor = eng::ClipSynth::NoiseBurst("Rotor", 1.2f, 0.3f);
     const auto punch = eng::ClipSynth::Footstep("Punch");
-    Showpiece car = MakeShowpiece("CarShowpiece", GeraugePlayer::Car, "PlayerCar", StandIn::Car(), {-6.8f, 0.3f, 0.5f}, -35, engine);
-    Showpiece heli = MakeShowpiece("HeliShowpiece", GeraugePlayer::Heli, "HeliUpDown", StandIn::Heli(), {-3.6f, 3.6f, 5.5f}, 20, rotor);
-    Showpiece robot = MakeShowpiece("RobotShowpiece", GeraugePlayer::Robot, "Punch", StandIn::Robot(), {0.0f, 0.3f, 1.0f}, 0, punch);
-    Showpiece ship = MakeShowpiece("SpaceShipShowpiece", GeraugePlayer::SpaceShip, "spaceShip", StandIn::SpaceShip(), {3.8f, 3.8f, 5.0f}, 150, nullptr);
-    Showpiece bus = MakeShowpiece("BusShowpiece", GeraugePlayer::Bus, "BusToRobotMainMenu", StandIn::Bus(), {7.2f, 0.3f, 2.5f}, 30, nullptr);
+    Showpiece car = MakeShowpiece("CarShowpiece", GeraugePlayer::Car, "PlayerCar", MakeCar(who), Yard::carAt, Yard::carYaw,
+                                  Yard::carScale, engine);
+    Showpiece heli = MakeShowpiece("HeliShowpiece", GeraugePlayer::Heli, "HeliUpDown", MakeHelicopter(who), Yard::heliAt,
+                                   Yard::heliYaw, Yard::heliScale, rotor);
+    Showpiece robot = MakeShowpiece("RobotShowpiece", GeraugePlayer::Robot, "Punch", MakeRobot(who), Yard::robotAt,
+                                    Yard::robotYaw, Yard::robotScale, punch);
+    Showpiece ship = MakeShowpiece("SpaceShipShowpiece", GeraugePlayer::SpaceShip, "spaceShip", MakeSpaceship(who),
+                                   Yard::shipAt, Yard::shipYaw, Yard::shipScale, nullptr);
+    ship.root->transform().SetEulerAngles({Yard::shipPitch, Yard::shipYaw, Yard::shipRoll});
+    Showpiece bus = MakeShowpiece("BusShowpiece", GeraugePlayer::Bus, "BusToRobotMainMenu", MakeBus(who), Yard::busAt,
+                                  Yard::busYaw, Yard::busScale, nullptr);
 
-    // Skins: the showpieces wear the character that will be played.
-    auto& carSkin = car.root->AddComponent<game::CarStoreHandler>();
-    carSkin.body = car.renderer;
-    carSkin.carMaterials = StandIn::PaintMaterials();
-    auto& heliSkin = heli.root->AddComponent<game::StoreHeliHandler>();
-    heliSkin.body = heli.renderer;
-    heliSkin.heliMaterials = StandIn::PaintMaterials();
-    heliSkin.defaultMaterial = StandIn::DefaultTrim();
-    heliSkin.isMainMenu = true;
-    auto& robotSkin = robot.root->AddComponent<game::StoreRobotHandler>();
-    robotSkin.body = robot.renderer;
-    robotSkin.robotMaterials = StandIn::PaintMaterials();
-    auto& shipSkin = ship.root->AddComponent<game::StoreSpaceShipHandler>();
-    shipSkin.spaceShipParts = {ship.renderer};
-    shipSkin.spaceShipMaterials = StandIn::PaintMaterials();
-    auto& busSkin = bus.root->AddComponent<game::StoreBusHandler>();
-    busSkin.body = bus.renderer;
-    busSkin.busMaterials = StandIn::PaintMaterials();
+    eng::GameObject& store = eng::GameObject::Create("StoreManager");
+    auto& skins = store.AddComponent<game::StoreManager>();
+    skins.carHandler = MenuBodies::SkinCar(*car.model);
+    skins.heliHandler = MenuBodies::SkinHeli(*heli.model);
+    skins.robotHandler = MenuBodies::SkinRobot(*robot.model, false);
+    skins.spaceShipHandler = MenuBodies::SkinSpaceShip(*ship.model);
+    skins.busHandler = MenuBodies::SkinBus(*bus.model, false);
+    // Back from the character screen, they repaint in the character chosen there.
+    for (const Showpiece* s : {&car, &heli, &robot, &ship, &bus})
+        for (eng::Behaviour* b : MenuBodies::SkinsIn(*s->model)) parts.yardSkins.emplace_back(b);
 
-    // The car's head lights blink on a tap.
+    // The car's head lights blink on a tap: glowing lamps over the body's own.
     auto lightMat = eng::Material::Create({1, 1, 0.8f}, "HeadLight");
     lightMat->emission = {1, 0.95f, 0.7f};
-    for (float x : {-0.6f, 0.6f}) {
+    lightMat->castsShadows = false;
+    static const eng::MeshPtr lamp = eng::MeshBuilder().Sphere(0.2f).Build("HeadLight");
+    for (float x : {-0.7f, 0.7f}) {
         eng::GameObject& l = eng::GameObject::Create("HeadLight", car.root->transform());
-        l.transform().SetLocalPosition({x, 0.7f, -2.12f});
+        l.transform().SetLocalPosition(Vec3(x, 0.85f, 2.36f) * Yard::carScale);
         auto& lr = l.AddComponent<eng::MeshRenderer>();
-        lr.mesh = eng::MeshBuilder().Sphere(0.18f).Build("HeadLight");
+        lr.mesh = lamp;
         lr.SetMaterials({lightMat});
         l.SetActive(false);
         car.click->carLights.emplace_back(l);
     }
 
-    // The bus's tap hands over to a robot standing where it was.
-    eng::GameObject& busRobot = eng::GameObject::Create("BusToRobot");
-    busRobot.transform().SetPosition({7.2f, 0.3f, 2.5f});
-    busRobot.transform().SetEulerAngles({0, 20, 0});
-    Model("Model", busRobot.transform(), StandIn::Robot(), game::PlayerSelection::selectedPlayerIndex);
-    busRobot.SetActive(false);
-    bus.click->busToRobot = busRobot;
+    bus.click->busToRobot = BusToRobot(Yard::busAt, Yard::busYaw, Yard::busScale, who);
 
     // The hint chain: car, helicopter, spaceship, bus, robot. A returning player sees the first
     // hint not yet dismissed; the robot's hint only follows the bus tap.
@@ -206,11 +280,11 @@ void BuildMenuWorld(MenuParts& parts) {
     namespace K = game::SaveKeys;
     const bool carDone = PlayerPrefs::HasKey(K::CarClicked), heliDone = PlayerPrefs::HasKey(K::HeliClicked),
                shipDone = PlayerPrefs::HasKey(K::SpaceShipClicked), busDone = PlayerPrefs::HasKey(K::BusClicked);
-    hints.car = Hint("CarHint", {-6.8f, 3.4f, 0.5f}, !carDone);
-    hints.heli = Hint("HeliHint", {-3.6f, 7.4f, 5.5f}, carDone && !heliDone);
-    hints.spaceShip = Hint("SpaceShipHint", {3.8f, 7.0f, 5.0f}, carDone && heliDone && !shipDone);
-    hints.bus = Hint("BusHint", {7.2f, 5.6f, 2.5f}, carDone && heliDone && shipDone && !busDone);
-    hints.robot = Hint("RobotHint", {0.0f, 5.4f, 1.0f}, false);
+    hints.car = Hint("CarHint", Above(car, 1.0f), !carDone);
+    hints.heli = Hint("HeliHint", Above(heli, 0.8f), carDone && !heliDone);
+    hints.spaceShip = Hint("SpaceShipHint", Above(ship, 1.0f), carDone && heliDone && !shipDone);
+    hints.bus = Hint("BusHint", Above(bus, 1.0f), carDone && heliDone && shipDone && !busDone);
+    hints.robot = Hint("RobotHint", Above(robot, 0.8f), false);
     for (Showpiece* s : {&car, &heli, &robot, &ship, &bus}) s->click->tutorialPanel = &hints;
 }
 
