@@ -1,85 +1,18 @@
 // The real menu scene, headless and through the offscreen renderer: every screen is drawn (and
 // kept as /tmp/menu-*.png when IRONSHIFT_MENU_PNG is set), the showpieces take taps on the 3D
 // models, and the level grid comes up with the player's progress.
-#include "content/menu/MenuScene.h"
+#include "content/bodies/BodyKit.h"
+#include "content/bodies/TransformEffects.h"
 #include "content/menu/MenuTuning.h"
-#include "content/splash/SplashScene.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/render/Renderer.h"
-#include "engine/services/Network.h"
-#include "engine/services/Settings.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTesting.h"
-#include "game/menu/MenuSelection.h"
-#include "packages/ads/AdSystem.h"
-#include "packages/ads/ScriptedAdNetwork.h"
-#include "support/EngineFixture.h"
-
-#include <cmath>
-#include <cstdlib>
-#include <string>
+#include "game/menu/OnObjectClick.h"
+#include "content/menu/MenuSceneFixture.h"
 
 namespace {
 
+using content::test::MenuScene;
 using eng::PlayerPrefs;
-
-class MenuScene : public eng::test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        PlayerPrefs::Close();
-        eng::Settings::Reset();
-        eng::Network::SetOverride(true);
-        game::MainMenuManager::modeIndex = 0;
-        game::PlayerSelection::selectedPlayerIndex = 0;
-        net = std::make_shared<ads::ScriptedAdNetwork>();
-        net->SetAllFill(ads::ScriptedAdNetwork::Fill::NoFill);
-        ads::AdSystem::Get().SetNetworks(net, net);
-        content::RegisterSplashScene();
-        content::RegisterMenuScene();
-        PlayerPrefs::SetInt("TutorialLevel", 1);
-    }
-    void TearDown() override {
-        net.reset();
-        engine.reset();  // the renderer goes before its context
-        display.reset();
-        EngineTest::TearDown();
-        eng::Network::SetOverride(std::nullopt);
-        PlayerPrefs::Close();
-    }
-    void LoadMenu() {
-        eng::SceneManager::LoadScene("MAINMENU");
-        Tick(3);
-        ASSERT_EQ(eng::SceneManager::GetActiveScene().name(), "MAINMENU");
-    }
-    void Tap(const char* path) {
-        ASSERT_TRUE(eng::ui::TapObject(path)) << path;
-        Tick(2);
-    }
-    /// Spread of the picture's brightness: near 0 for an empty frame.
-    double Spread(const std::string& shot) {
-        std::vector<uint8_t> px;
-        int w = 0, h = 0;
-        if (!display->ReadPixels(px, w, h)) return 0;
-        if (std::getenv("IRONSHIFT_MENU_PNG")) display->SaveScreenshot("/tmp/menu-" + shot + ".png");
-        double sum = 0, sq = 0;
-        const size_t n = static_cast<size_t>(w) * h;
-        for (size_t i = 0; i < n; i += 7) {
-            const double v = (px[i * 4] + px[i * 4 + 1] + px[i * 4 + 2]) / 3.0;
-            sum += v;
-            sq += v * v;
-        }
-        const double k = static_cast<double>((n + 6) / 7);
-        return std::sqrt(std::max(0.0, sq / k - (sum / k) * (sum / k)));
-    }
-
-    std::shared_ptr<ads::ScriptedAdNetwork> net;
-    std::unique_ptr<eng::Display> display;
-};
 
 TEST_F(MenuScene, EveryScreenDrawsAPicture) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -96,12 +29,12 @@ TEST_F(MenuScene, EveryScreenDrawsAPicture) {
     EXPECT_GT(Spread("main"), 8.0);
     Tap("MainMenu/PlayButton");
     RunFor(1.2);
-    EXPECT_GT(Spread("character"), 8.0);
-    Tap("PlayerSelectionPanel/RightButton");
-    RunFor(1.2);
-    EXPECT_GT(Spread("character-for-sale"), 8.0);
-    Tap("PlayerSelectionPanel/LeftButton");
-    RunFor(1.2);
+    // Every character's showroom, paging right and round to the first again.
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_GT(Spread("character-" + std::to_string(c)), 8.0) << c;
+        Tap("PlayerSelectionPanel/RightButton");
+        RunFor(1.2);
+    }
     Tap("PlayerSelectionPanel/NextButton");
     EXPECT_GT(Spread("modes"), 8.0);
     Tap("ModeSelection/ModeCard8");
@@ -149,6 +82,40 @@ TEST_F(MenuScene, TheCarShowpieceTakesATapOnItsModelAndMovesTheHint) {
     ASSERT_TRUE(play);
     Tap("MainMenu/PlayButton");
     EXPECT_TRUE(eng::GameObject::Find("PlayerSelectionPanel"));
+}
+
+TEST_F(MenuScene, EveryShowpieceTakesATapOnItsBody) {
+    LoadMenu();
+    const struct {
+        const char* showpiece;
+        const char* state;  // what its animation plays (the bus hides at once, so none)
+        const char* key;    // the hint step it completes (none for the robot)
+    } cases[] = {
+        {"CarShowpiece", "PlayerCar", "carClicked"},
+        {"HeliShowpiece", "HeliUpDown", "HeliClicked"},
+        {"SpaceShipShowpiece", "spaceShip", "spaceShipClicked"},
+        {"RobotShowpiece", "Punch", nullptr},
+        {"BusShowpiece", nullptr, "BusClicked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.showpiece);
+        eng::GameObject* go = eng::GameObject::Find(c.showpiece);
+        ASSERT_TRUE(go);
+        auto* click = go->GetComponent<game::OnObjectClick>();
+        ASSERT_TRUE(click && click->anim);
+        TapScreen(content::test::ScreenPointOf(*go));
+        if (c.state)
+            EXPECT_TRUE(click->anim->GetCurrentStateInfo().IsName(c.state)) << click->anim->GetCurrentStateInfo().name;
+        if (c.key) EXPECT_TRUE(PlayerPrefs::HasKey(c.key));
+    }
+    // The bus gives way to its transformation, which unfolds into the robot.
+    EXPECT_FALSE(eng::GameObject::Find("BusShowpiece"));
+    EXPECT_TRUE(eng::GameObject::Find("BusToRobot/busToRobot"));
+    EXPECT_FALSE(eng::GameObject::Find("BusToRobot/Model"));
+    RunFor(content::kTransformSeconds);
+    EXPECT_FALSE(eng::GameObject::Find("BusToRobot/busToRobot"));
+    EXPECT_TRUE(eng::GameObject::Find("BusToRobot/Model"));
+    EXPECT_TRUE(eng::GameObject::Find("RobotHint"));
 }
 
 TEST_F(MenuScene, TheLevelGridOpensOnThePageOfTheNextLevel) {
