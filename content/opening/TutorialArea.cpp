@@ -1,0 +1,132 @@
+#include "content/opening/TutorialArea.h"
+
+#include "content/bodies/BodyKit.h"
+#include "content/opening/OpeningTuning.h"
+#include "content/sounds/SoundBank.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+#include "game/levelflow/DisablePointer.h"
+#include "game/levelflow/MainManager.h"
+#include "game/levelflow/PlayingText.h"
+
+#include <cmath>
+#include <string>
+
+namespace content {
+namespace {
+
+namespace T = OpeningTuning;
+using eng::Color;
+using eng::Vec3;
+
+const Color kGold{1.0f, 0.78f, 0.18f, 1.0f};
+
+eng::MeshPtr YardMesh() {
+    static const eng::MeshPtr mesh = [] {
+        eng::MeshBuilder b;
+        b.Cylinder(T::kYardRadius, 0.04f, {0.20f, 0.42f, 0.78f}, eng::Pose({0, 0.02f, 0}), 48);
+        b.Cylinder(T::kYardRadius - 1.2f, 0.05f, {0.86f, 0.86f, 0.90f}, eng::Pose({0, 0.03f, 0}), 48);
+        b.Cylinder(3.0f, 0.06f, {0.90f, 0.25f, 0.20f}, eng::Pose({0, 0.04f, 0}), 32);  // the start mark
+        for (int i = 0; i < T::kYardCones; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(T::kYardCones);
+            const Vec3 at{std::cos(a) * T::kYardRadius, 0, std::sin(a) * T::kYardRadius};
+            b.Cone(0.5f, 1.4f, {1.0f, 0.45f, 0.08f}, eng::Pose(at));
+        }
+        // A practice target at the far edge, facing the start.
+        b.Cylinder(1.8f, 0.3f, {0.95f, 0.95f, 0.95f}, eng::Pose({0, 2.6f, T::kYardRadius - 2.0f}, {90, 0, 0}), 32);
+        b.Cylinder(1.1f, 0.35f, {0.90f, 0.20f, 0.18f}, eng::Pose({0, 2.6f, T::kYardRadius - 2.0f}, {90, 0, 0}), 32);
+        b.Box({0.3f, 2.6f, 0.3f}, {0.3f, 0.3f, 0.32f}, eng::Pose({0, 1.0f, T::kYardRadius - 1.8f}));
+        return b.Build("TrainingYard");
+    }();
+    return mesh;
+}
+
+/// An arrow on a hint card pointing toward the control it explains; it shows when the
+/// instruction is typed and goes away by itself.
+eng::GameObject& Pointer(eng::Transform& card, eng::ArrowDirection dir, eng::Vec2 anchor, eng::Vec2 pos) {
+    eng::Image& arrow = eng::CreateImage("Pointer", card, kGold);
+    arrow.sprite = eng::Sprites::Arrow(dir);
+    arrow.GetComponent<eng::RectTransform>()->PinTo(anchor, {90, 90}, pos);
+    arrow.gameObject().AddComponent<game::DisablePointer>();
+    arrow.gameObject().SetActive(false);
+    return arrow.gameObject();
+}
+
+/// Types the card's instruction one letter at a time with a tick, then shows its pointer.
+void TypeOnShow(eng::GameObject& card, eng::GameObject& pointer) {
+    eng::Transform* label = card.transform().Find("Text");
+    auto* text = label ? label->gameObject().GetComponent<eng::Text>() : nullptr;
+    if (!text) return;
+    auto& typing = card.AddComponent<game::PlayingText>();
+    typing.message = {text->text};
+    typing.letterPause = 0.03f;
+    typing.myText = *text;
+    typing.okBtn = pointer;
+    auto& tick = card.AddComponent<eng::AudioSource>();
+    tick.playOnAwake = false;
+    tick.volume = 0.4f;
+    tick.clip = SoundBank::Get().Clip(SoundBank::kTypingTick);
+    typing.audiosource = tick;
+}
+
+eng::GameObject& DragonHint(eng::Transform& hud, const char* name, const char* text, eng::ArrowDirection dir,
+                            eng::Vec2 anchor, eng::Vec2 pos) {
+    eng::Image& card = eng::CreateImage(name, hud, {0.05f, 0.08f, 0.14f, 0.82f});
+    card.sprite = eng::Sprites::RoundedRect(22);
+    card.type = eng::ImageType::Sliced;
+    card.GetComponent<eng::RectTransform>()->PinTo(anchor, {460, 90}, pos);
+    eng::Text& label = eng::CreateText("Text", card.transform(), text, 34, kGold);
+    label.alignment = eng::TextAnchor::MiddleCenter;
+    eng::Image& arrow = eng::CreateImage("Arrow", card.transform(), kGold);
+    arrow.sprite = eng::Sprites::Arrow(dir);
+    arrow.GetComponent<eng::RectTransform>()->PinTo({1, 0.5f}, {70, 70}, {50, 0});
+    card.gameObject().AddComponent<game::DisablePointer>();
+    card.gameObject().SetActive(false);
+    return card.gameObject();
+}
+
+}  // namespace
+
+TutorialArea BuildTutorialArea(game::MainManager& mm, const Vec3& spot) {
+    TutorialArea out;
+    eng::GameObject& yard = eng::GameObject::Create("TutorialLevel");
+    yard.transform().SetPosition(spot);
+    BodyKit::Part("Yard", yard.transform(), YardMesh(), {eng::Material::Create(Color::White(), "TrainingYard")});
+    eng::GameObject& start = eng::GameObject::Create("TutorialLevelPlayerPos", yard.transform());
+    start.transform().SetLocalPosition({0, 0.1f, 0});
+    yard.SetActive(false);
+    mm.TutorialLevel = yard;
+    mm.TutorialLevelPlayerPos = start;
+    out.yard = yard;
+    out.startPos = start;
+
+    // Lesson cards: fire (bottom right), look (right half), move (bottom left).
+    struct Hint {
+        eng::ArrowDirection dir;
+        eng::Vec2 anchor, pos;
+    };
+    const Hint hints[] = {{eng::ArrowDirection::Right, {1, 0}, {60, 0}},
+                          {eng::ArrowDirection::Right, {1, 0.5f}, {60, 0}},
+                          {eng::ArrowDirection::Left, {0, 0}, {-60, 0}}};
+    for (size_t i = 0; i < mm.TutorialObjects.size() && i < std::size(hints); ++i) {
+        eng::GameObject* card = mm.TutorialObjects[i].get();
+        if (!card) continue;
+        eng::GameObject& pointer = Pointer(card->transform(), hints[i].dir, hints[i].anchor, hints[i].pos);
+        TypeOnShow(*card, pointer);
+    }
+
+    if (mm.scorePanel) {
+        eng::Transform& hud = mm.scorePanel->transform().root();
+        mm.pointerFlyActivate = DragonHint(hud, "PointerFlyActivate", "Tap the dragon to fly", eng::ArrowDirection::Right,
+                                           {0.75f, 0.3f}, {0, 0});
+        mm.pointerFlyUp = DragonHint(hud, "PointerFlyUp", "Push up to climb", eng::ArrowDirection::Up, {0.25f, 0.45f}, {0, 0});
+    }
+    return out;
+}
+
+}  // namespace content
