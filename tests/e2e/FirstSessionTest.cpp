@@ -10,9 +10,14 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/enemies/DamageManager.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
+#include "engine/input/Input.h"
+#include "packages/character/FollowCamera.h"
+
+#include <cmath>
 
 namespace {
 
@@ -41,7 +46,7 @@ TEST_F(FirstSession, TutorialFirstLevelWonNextLevelPausedRestartedAndHomeThenEve
     ASSERT_TRUE(mm);
     EXPECT_EQ(game::MainMenuManager::LevelNum, 0);
     EXPECT_EQ(mm->levelNumberText->text, "LEVEL 1");
-    Tap("PanelCanvas/objectivePanel/Card/StartButton");
+    ASSERT_TRUE(StartPlay());
     ASSERT_TRUE(FightUntilWon(90.0)) << "points " << mm->pointsScored << " of " << mm->CurrentTarget();
     EXPECT_EQ(mm->rewardText->text, "500");
     EXPECT_EQ(mm->diamondsRewardTxt->text, "10");
@@ -58,7 +63,7 @@ TEST_F(FirstSession, TutorialFirstLevelWonNextLevelPausedRestartedAndHomeThenEve
     Tick(3);
     mm = MainManager::instance;
     EXPECT_EQ(mm->levelNumberText->text, "LEVEL 2");
-    Tap("PanelCanvas/objectivePanel/Card/StartButton");
+    ASSERT_TRUE(StartPlay());
     RunFor(1.0);
     PressKey("escape");
     ASSERT_TRUE(mm->pausePanel->activeInHierarchy()) << "Esc pauses";
@@ -72,8 +77,7 @@ TEST_F(FirstSession, TutorialFirstLevelWonNextLevelPausedRestartedAndHomeThenEve
     Tick(3);
     mm = MainManager::instance;
     EXPECT_EQ(game::MainMenuManager::LevelNum, 1) << "a restart plays the same level";
-    EXPECT_TRUE(mm->objectivePanel->activeInHierarchy());
-    Tap("PanelCanvas/objectivePanel/Card/StartButton");
+    ASSERT_TRUE(StartPlay());
     Tap("HudCanvas/PauseButton");
     Tap("PanelCanvas/pausePanel/Card/Home");
     ASSERT_TRUE(RunUntil([] { return game::MainMenuManager::instance != nullptr; }, 10.0));
@@ -92,6 +96,95 @@ TEST_F(FirstSession, TutorialFirstLevelWonNextLevelPausedRestartedAndHomeThenEve
     Tap("ModeSelection/SelectModeButton");
     ASSERT_TRUE(RunUntil([] { return Active("LevelPanel"); }, 3.0));
     EXPECT_EQ(game::MainMenuManager::LevelNum, 1) << "the unlocked second level comes up selected";
+    EXPECT_FALSE(HasErrorLog());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FirstSession, ABoughtCharacterAndAModeBoughtWithCoinsThenALevelLostToTheEnemyRobots) {
+    PlayerPrefs::SetInt("TutorialLevel", 1);
+    PlayerPrefs::SetInt("CashEarned", 9000);
+    PlayerPrefs::SetInt("DiamondsEarned", 20);
+    eng::SceneManager::LoadScene("splash");
+    ASSERT_TRUE(RunUntil([] { return Active("MainMenu/PlayButton"); }, 8.0));
+
+    // The second robot, bought with coins, and played from now on.
+    Tap("MainMenu/PlayButton");
+    Tap("PlayerSelectionPanel/RightButton");
+    ASSERT_FALSE(Active("PlayerSelectionPanel/NextButton")) << "robot 2 is for sale";
+    Tap("PlayerSelectionPanel/BuyByCoins");
+    EXPECT_EQ(PlayerPrefs::GetInt("CashEarned", 0), 6000);
+    EXPECT_EQ(PlayerPrefs::GetInt("UnlockPlayer1", 0), 1);
+    EXPECT_EQ(game::PlayerSelection::selectedPlayerIndex, 1);
+    Tap("PlayerSelectionPanel/PurchasedPanel/Box/OkButton");
+    ASSERT_TRUE(RunUntil([] { return Active("PlayerSelectionPanel/NextButton"); }, 3.0));
+    Tap("PlayerSelectionPanel/NextButton");
+
+    // The advanced modes, bought with coins.
+    Tap("ModeSelection/ModeCard3");
+    ASSERT_TRUE(Active("UnlockAdvancedModePanel"));
+    Tap("UnlockAdvancedModePanel/Box/YesButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("AdvancedMode", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("CashEarned", 0), 1000);
+    Tap("PurchasedSuccessfully/Box/OkButton");
+
+    // Back to the city levels, as the new robot.
+    Tap("ModeSelection/ModeCard0");
+    Tap("ModeSelection/SelectModeButton");
+    ASSERT_TRUE(RunUntil([] { return Active("LevelPanel/PlayLevelButton"); }, 3.0));
+    Tap("LevelPanel/PlayLevelButton");
+    ASSERT_TRUE(RunUntil([] { return MainManager::instance != nullptr; }, 20.0));
+    Tick(3);
+    MainManager* mm = MainManager::instance;
+    game::TransformHandler* th = game::TransformHandler::instance;
+    ASSERT_TRUE(mm && th);
+    ASSERT_TRUE(StartPlay());
+    ASSERT_FALSE(mm->powerBtns_Player2.empty());
+    for (const auto& b : mm->powerBtns_Player2) EXPECT_TRUE(b->activeInHierarchy()) << b->name << ": robot 2's powers show";
+    for (const auto& b : mm->powerBtns_Player1) EXPECT_FALSE(b->activeInHierarchy()) << b->name << ": robot 1's do not";
+    const auto* label = mm->powerBtns_Player2[0]->transform().Find("Text")->gameObject().GetComponent<eng::Text>();
+    EXPECT_NE(label->text.find("[1]"), std::string::npos) << "the key is shown on the button: " << label->text;
+
+    // Its own bus, by the B key, and back to the robot by R.
+    PressKey("b");
+    RunFor(2.5);
+    EXPECT_EQ(th->currentState, game::playerstate::bus);
+    ASSERT_EQ(mm->Bus.size(), 5u);
+    EXPECT_EQ(th->CurrentBus(), mm->Bus[1].get());
+    EXPECT_TRUE(mm->Bus[1]->activeInHierarchy());
+    for (int c : {0, 2, 3, 4}) EXPECT_FALSE(mm->Bus[c]->activeInHierarchy()) << "bus " << c;
+    PressKey("r");
+    RunFor(2.5);
+    EXPECT_EQ(th->currentState, game::playerstate::robot);
+    EXPECT_TRUE(mm->Robot->activeInHierarchy());
+
+    // Standing among the enemy robots without fighting: they bring the robot down.
+    mm->pointsToScore.assign(12, 1000000);  // the traffic it tramples must not win the level instead
+    // A robot with little health left, so the enemies' guns finish it in CI time.
+    mm->MaxHealthVal = 120;
+    mm->Robot->GetComponent<game::DamageManager>()->_health();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (eng::GameObject* enemy = NearestEnemy()) {
+                const eng::Vec3 to = enemy->transform().position() - mm->Robot->transform().position();
+                const float d = std::sqrt(to.x * to.x + to.z * to.z);
+                eng::Input::SetAxisOverride("Vertical", d > 5.0f ? 1.0f : 0.0f);
+                const eng::Transform* cam = th->robotCam->cameraTransform();
+                eng::Input::SetAxisOverride("Horizontal", d > 5.0f ? glm::dot(glm::normalize(eng::Vec3{to.x, 0, to.z}), cam->right()) : 0.0f);
+            }
+            return mm->isFailed;
+        },
+        180.0))
+        << "the robot outlived the enemy robots with " << mm->MaxHealthVal << " health";
+    eng::Input::ClearOverrides();
+    ASSERT_TRUE(RunUntil([mm] { return mm->failedPanel->activeInHierarchy(); }, 5.0));
+    EXPECT_EQ(eng::Time::timeScale, 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelsCompleted", 0), 0) << "a lost level unlocks nothing";
+    Tap("PanelCanvas/failedPanel/Card/Restart");
+    ASSERT_TRUE(RunUntil([mm] { return MainManager::instance && MainManager::instance != mm; }, 10.0));
+    EXPECT_EQ(game::PlayerSelection::selectedPlayerIndex, 1) << "the restart keeps the bought robot";
     EXPECT_FALSE(HasErrorLog());
 }
 

@@ -120,6 +120,16 @@ void SessionTest::StartNextLevelFromMenu() {
     Tick(3);
 }
 
+bool SessionTest::StartPlay(double seconds) {
+    game::MainManager* mm = game::MainManager::instance;
+    if (!mm || !RunUntil([mm] { return mm->objectivePanel && mm->objectivePanel->activeInHierarchy(); }, seconds))
+        return false;
+    Tick(2);
+    if (!eng::ui::TapObject("PanelCanvas/objectivePanel/Card/StartButton")) return false;
+    Tick(2);
+    return !mm->objectivePanel->activeInHierarchy();
+}
+
 bool SessionTest::PlayTutorial() {
     // Each hint waits for its control, then two seconds: fire, look right, move right.
     eng::Input::PressKey("left ctrl");

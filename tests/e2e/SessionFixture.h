@@ -37,6 +37,9 @@ protected:
     /// From the menu's main screen to a level of mode 0 with the character shown first: PLAY,
     /// CONTINUE, SELECT, PLAY on the level grid (the next level comes up selected).
     void StartNextLevelFromMenu();
+    /// Waits through the level's opening (story cutscene, aeroplane, dive, landing) until the
+    /// objective window shows, then taps its START; false when it never showed.
+    bool StartPlay(double seconds = 60.0);
     /// Plays the controls tutorial with the stick, the mouse and the fire key until the menu is back.
     bool PlayTutorial();
     /// Walks the robot to the nearest enemy robot and uses its powers until it falls; false when
