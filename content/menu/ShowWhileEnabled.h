@@ -19,11 +19,4 @@ public:
     }
 };
 
-/// Turns its object about Y, in degrees per second of scaled time.
-class Turntable final : public eng::Behaviour {
-public:
-    float degreesPerSecond = 20.0f;
-    void Update() override;
-};
-
 }  // namespace content
