@@ -9,6 +9,8 @@
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
 #include "content/level/LevelTuning.h"
+#include "content/opening/LevelOpening.h"
+#include "content/opening/TutorialArea.h"
 #include "content/skies/Skies.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +20,7 @@
 #include "game/enemies/AIContoller.h"
 #include "game/enemies/CreateAI.h"
 #include "game/enemies/DamageManager.h"
+#include "game/levelflow/GameEnable.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
@@ -64,7 +67,7 @@ void BuildSkyAndSun() {
     sun.AddComponent<eng::Light>().intensity = 1.05f;
 }
 
-void BuildLevel(const Places& places) {
+void BuildLevel(const Places& places, eng::GameObject* city) {
     const int mode = game::MainMenuManager::modeIndex;
     const int character = game::PlayerSelection::selectedPlayerIndex;
     const SoundBank& sounds = SoundBank::Get();
@@ -103,17 +106,16 @@ void BuildLevel(const Places& places) {
     auto* follow = mm.robotCam ? mm.robotCam->GetComponent<character::FollowCamera>() : nullptr;
     BuildPowerButtons(mm, EquipRobotPowers(*mm.Robot, mm, follow));
 
-    eng::GameObject& tutorial = eng::GameObject::Create("TutorialLevel");
-    tutorial.transform().SetPosition(places.tutorialSpot);
-    eng::GameObject& tutorialSpawn = eng::GameObject::Create("TutorialLevelPlayerPos", tutorial.transform());
-    tutorial.SetActive(false);
-    mm.TutorialLevel = tutorial;
-    mm.TutorialLevelPlayerPos = tutorialSpawn;
+    BuildTutorialArea(mm, places.tutorialSpot);
     mm.RobotCreateAiScript = spawner;
 
     eng::GameObject& enemies = eng::GameObject::Create("Enemies");
     PlaceEnemyRobots(enemies.transform(), places.enemySpots, mode, game::MainMenuManager::LevelNum);
-    eng::GameObject::Create("LevelStart").AddComponent<LevelStart>();
+    // Play starts when the sky dive lands (LevelOpening shows this then), or at once without it.
+    eng::GameObject& start = eng::GameObject::Create("LevelStart");
+    start.AddComponent<LevelStart>().openedBySkyDive = !skipLevelOpening && !game::GameEnable::TutorialPending();
+    if (!skipLevelOpening)
+        BuildLevelOpening({mm, th, spawner, city, places.spawn, character, start, &enemies});
 }
 
 }  // namespace
@@ -124,7 +126,7 @@ void RegisterLevelScene() {
         auto places = std::make_shared<Places>(PlanPlaces(*city->layout()));
         build.Step(BuildSkyAndSun);
         city->AddSteps(build);
-        build.Step([places] { BuildLevel(*places); });
+        build.Step([places, city] { BuildLevel(*places, city->root()); });
     });
 }
 

@@ -6,4 +6,8 @@ namespace content {
 /// Registers "GamePlayBackUp" with the scene manager.
 void RegisterLevelScene();
 
+/// Levels built while this is set start play at once, without the story cutscene and the sky
+/// dive (tests of play itself). Default false: every normal level opens with the sky dive.
+inline bool skipLevelOpening = false;
+
 }  // namespace content

@@ -10,7 +10,7 @@ void LevelStart::Start() {
     game::MainManager* mm = game::MainManager::instance;
     game::TransformHandler* th = game::TransformHandler::instance;
     if (!mm || !th) return;
-    mm->InitializeGame();
+    if (!openedBySkyDive) mm->InitializeGame();
     th->InitializeGame();
     if (mm->mainAudioSource && mm->robotClip) {
         mm->mainAudioSource->clip = mm->robotClip;

@@ -26,12 +26,14 @@ protected:
         eng::PlayerPrefs::Close();
         eng::Analytics::ClearCaptured();
         eng::Time::timeScale = 1.0f;
+        content::skipLevelOpening = true;  // these tests play the level itself, not its opening
         content::RegisterLevelScene();
         eng::SceneManager::RegisterScene("MAINMENU", 1, [](eng::SceneBuild& b) {
             b.Step([] { eng::GameObject::Create("Menu"); });
         });
     }
     void TearDown() override {
+        content::skipLevelOpening = false;
         EngineTest::TearDown();
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;

@@ -18,6 +18,7 @@ namespace {
 class LevelSceneScreenshot : public eng::test::EngineTest {
 protected:
     void TearDown() override {
+        content::skipLevelOpening = false;
         engine.reset();  // the renderer goes before its context
         display.reset();
         eng::PlayerPrefs::Close();
@@ -41,6 +42,7 @@ TEST_F(LevelSceneScreenshot, TheHudAndTheCityAppearAtBothAspectRatios) {
         eng::InstallRenderer(*engine, display.get());
         eng::PlayerPrefs::SetInt("TutorialLevel", 1);
         game::MainMenuManager::LevelNum = 2;
+        content::skipLevelOpening = true;  // the HUD of play, not the opening's aeroplane
         content::RegisterLevelScene();
         eng::SceneManager::LoadScene("GamePlayBackUp");
         Tick(4);
