@@ -11,9 +11,10 @@
 
 namespace content {
 
-ButtonHotkey& ButtonHotkey::Attach(eng::GameObject& button, const std::string& key) {
+ButtonHotkey& ButtonHotkey::Attach(eng::GameObject& button, const std::string& key, bool showHint) {
     ButtonHotkey& hotkey = button.AddComponent<ButtonHotkey>();
     hotkey.key = key;
+    if (!showHint) return hotkey;
     if (eng::Transform* label = button.transform().Find("Text"))
         if (auto* text = label->gameObject().GetComponent<eng::Text>()) {
             std::string shown = key == "escape" ? "ESC" : key;

@@ -13,8 +13,9 @@ class ButtonHotkey final : public eng::Behaviour {
 public:
     std::string key;  ///< SDL key name, lower case ("1", "c", "escape"); empty does nothing
 
-    /// Adds a hotkey for `key` to the button object and writes the hint on its label.
-    static ButtonHotkey& Attach(eng::GameObject& button, const std::string& key);
+    /// Adds a hotkey for `key` to the button object and, when `showHint` (default true), writes
+    /// the key on its label.
+    static ButtonHotkey& Attach(eng::GameObject& button, const std::string& key, bool showHint = true);
 
     void Update() override;
 

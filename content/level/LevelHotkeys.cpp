@@ -9,13 +9,13 @@
 namespace content {
 
 void LevelHotkeys::Start() {
-    auto bind = [](const char* path, const char* key) {
-        if (eng::GameObject* go = eng::ui::FindIncludingHidden(path)) ButtonHotkey::Attach(*go, key);
+    auto bind = [](const char* path, const char* key, bool hint = true) {
+        if (eng::GameObject* go = eng::ui::FindIncludingHidden(path)) ButtonHotkey::Attach(*go, key, hint);
     };
     bind("RobotCanvas/Controls/ToCar", "c");
     bind("RobotCanvas/Controls/ToBus", "b");
     bind("CarCanvas/ToRobot", "r");
-    bind("HudCanvas/PauseButton", "escape");
+    bind("HudCanvas/PauseButton", "escape", false);  // too small for a hint; Esc pauses everywhere
     bind("PanelCanvas/pausePanel/Card/Resume", "escape");
     bind("PanelCanvas/objectivePanel/Card/StartButton", "return");
     bind("PanelCanvas/CompletedPanel/Card/Next", "return");
