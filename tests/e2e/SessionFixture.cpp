@@ -63,7 +63,7 @@ void SessionTest::SetUp() {
 }
 
 void SessionTest::TearDown() {
-    eng::Input::ClearOverrides();
+    if (engine) eng::Input::ClearOverrides();
     net.reset();
     EngineTest::TearDown();
     eng::Network::SetOverride(std::nullopt);
