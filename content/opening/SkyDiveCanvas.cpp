@@ -67,7 +67,7 @@ SkyDiveCanvas BuildSkyDiveCanvas() {
     banner.sprite = eng::Sprites::RoundedRect(24);
     banner.type = eng::ImageType::Sliced;
     banner.GetComponent<eng::RectTransform>()->PinTo({0.5f, 1}, {820, 84}, {0, -60});
-    Caption("Text", banner.transform(), "Ride to the drop zone over the plaza", 36, {0.5f, 0.5f}, {800, 80}, {0, 0});
+    Caption("Text", banner.transform(), "Sky dive over Ironshift City", 36, {0.5f, 0.5f}, {800, 80}, {0, 0});
 
     out.boostButton = RoundButton("BoostButton", root, "BOOST", kBlue, {1, 0}, {250, 110}, {-170, 110},
                                   OnSkyDive(&SkyDiveManager::BoostPlaneSPeed))

@@ -25,6 +25,8 @@
 #include "support/EngineFixture.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +160,39 @@ TEST_F(SkyDiveTest, FromTheSceneLoadThroughThePlaneTheFallAndTheHoverboardToPlay
     eng::Input::SetAxisOverride("Vertical", 0.0f);
     EXPECT_GT(eng::Distance(mm->Robot->transform().position(), before), 2.0f) << "the robot walks where the stick says";
     EXPECT_FALSE(HasErrorLog());
+}
+
+TEST_F(SkyDiveTest, TheFirstLevelAfterTheTutorialTellsTheStoryOnceThenHandsOverToThePlane) {
+    eng::SceneManager::LoadScene("GamePlayBackUp");
+    Tick(3);
+    game::GameEnable* enabler = game::GameEnable::instance;
+    ASSERT_TRUE(enabler);
+    EXPECT_TRUE(enabler->cutSceneContainer->activeInHierarchy()) << "the story plays";
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("isCutScenePlayed", 0), 1) << "counted as seen as it starts";
+    EXPECT_EQ(Phase(), SkyDivePhase::Inactive);
+    EXPECT_FALSE(Shown(SkyDiveManager::instance->airplaneCanvas));
+    auto shots = eng::FindObjectsOfType<game::CutScene_Script>(true);
+    ASSERT_EQ(shots.size(), 3u);
+    std::vector<std::string> order;
+    std::string lastCaption;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (auto* shot : shots)
+                if (shot->gameObject().activeInHierarchy() && (order.empty() || order.back() != shot->gameObject().name))
+                    order.push_back(shot->gameObject().name);
+            return Phase() == SkyDivePhase::InPlane;
+        },
+        40.0));
+    EXPECT_EQ(order, (std::vector<std::string>{"StoryShot1", "StoryShot2", "StoryShot3"}));
+    EXPECT_GT(frames, 3 * 4 * 2 * 60 - 30) << "three four-second shots at half speed";
+    EXPECT_FALSE(enabler->cutSceneContainer->activeInHierarchy());
+    EXPECT_TRUE(Shown(SkyDiveManager::instance->airplane)) << "the last shot handed over to the aeroplane";
+    EXPECT_TRUE(Shown(SkyDiveManager::instance->airplaneCanvas));
+
+    game::MainManager::instance->Restart();
+    Tick(3);
+    EXPECT_FALSE(game::GameEnable::instance->cutSceneContainer->activeInHierarchy()) << "never twice";
+    EXPECT_EQ(Phase(), SkyDivePhase::InPlane);
 }
 
 }  // namespace
