@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/levelflow/GameEnable.h"
 #include "game/levelflow/MainManager.h"
 #include "game/levelflow/SaveKeys.h"
+#include "game/modes/SkyDiveManager.h"
 #include "game/transform/TransformHandler.h"
 
 #include <algorithm>
@@ -74,6 +76,12 @@ void BotInvariants::CheckBodies(long frame) {
     const game::TransformHandler* th = game::TransformHandler::instance;
     // Before the landing hands the bodies over, and once the run is won or lost, none need show.
     if (!mm || !th || !th->Robot || mm->isPlayed || mm->isFailed) return;
+    // Nor while the story cutscene plays or the robot still rides in the aeroplane.
+    if (const game::GameEnable* ge = game::GameEnable::instance;
+        ge && ge->cutSceneContainer && ge->cutSceneContainer->activeInHierarchy())
+        return;
+    if (const game::SkyDiveManager* sky = game::SkyDiveManager::instance; sky && sky->phase() == game::SkyDivePhase::InPlane)
+        return;
     for (const auto* effect : {&th->robotToBus, &th->busToRobot, &th->robotToCar, &th->carToRobot,
                                &th->robotToSpaceship, &th->spaceShipToRobot, &th->robotToHeli, &th->HeliToRobot})
         if (Showing(*effect)) return;  // a transformation is playing
