@@ -2,7 +2,7 @@
 // menu, character screen, mode cards and level grid, the aeroplane and the hoverboard glide of
 // the opening, the robot in the city, a power, the car, the bus, the completion screen with its
 // rewards and the failed screen. Each must show something (not one flat colour); they go to the
-// test's data folder, to IRONSHIFT_SHOTS_DIR when set, and to /tmp/session-<step>.png.
+// test's data folder and to IRONSHIFT_SHOTS_DIR when set.
 #include "SessionFixture.h"
 
 #include "engine/core/GameObject.h"
@@ -30,11 +30,13 @@ protected:
     }
     /// Writes the frame as session-<step>.png; a picture of one flat colour is a failure.
     void Shot(const std::string& step) {
-        Tick();
+        // Drawing with the software rasteriser costs tens of milliseconds a frame, so the session
+        // plays headless and the renderer gets the window only for the frames around a picture.
+        eng::Renderer::Instance()->AttachDisplay(display.get());
+        Tick(2);
         const std::string file = "session-" + step + ".png";
         ASSERT_TRUE(display->SaveScreenshot((dataDir->path() / file).string())) << step;
         if (const char* dir = std::getenv("IRONSHIFT_SHOTS_DIR")) display->SaveScreenshot(std::string(dir) + "/" + file);
-        display->SaveScreenshot("/tmp/" + file);
         std::vector<uint8_t> px;
         int w = 0, h = 0;
         ASSERT_TRUE(display->ReadPixels(px, w, h));
@@ -42,6 +44,7 @@ protected:
         for (size_t i = 0; i + 3 < px.size(); i += 4 * 97)
             if (std::abs(px[i] - px[0]) + std::abs(px[i + 1] - px[1]) + std::abs(px[i + 2] - px[2]) > 30) ++differing;
         EXPECT_GT(differing, 50) << step << ": the picture is one flat colour";
+        eng::Renderer::Instance()->AttachDisplay(nullptr);
     }
     std::unique_ptr<eng::Display> display;
 };
@@ -50,6 +53,7 @@ TEST_F(SessionScreenshots, EveryStepOfTheSessionReachesThePicture) {
     display = eng::Display::Open({1280, 720, false, "session", false});
     if (!display) GTEST_SKIP() << "the offscreen video driver could not create a GL ES 3 context here";
     eng::InstallRenderer(*engine, display.get()).SetViewportSize(1280, 720);
+    eng::Renderer::Instance()->AttachDisplay(nullptr);
     eng::PlayerPrefs::SetInt("TutorialLevel", 1);
     eng::PlayerPrefs::SetInt("CashEarned", 4000);
     eng::PlayerPrefs::SetInt("DiamondsEarned", 50);
