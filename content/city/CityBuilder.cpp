@@ -8,6 +8,7 @@
 #include "content/city/RoadMeshes.h"
 #include "content/city/RoadNodePoint.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -194,6 +195,20 @@ void CityBuilder::BuildRoadNodes() {
 void CityBuilder::BakeNavMesh() {
     const CityLayout& city = *layout_;
     const CityTuning& t = city.tuning;
+    // The bake is the slowest step of a level load, and the same tuning always gives the same
+    // city: bake once per process and publish that mesh again on later loads (restart, next level).
+    struct Baked {
+        uint32_t seed = 0;
+        int blocks = 0;
+        float extent = 0, sidewalk = 0;
+        std::shared_ptr<eng::NavMeshData> mesh;
+    };
+    static Baked last;
+    if (last.mesh && last.seed == t.seed && last.blocks == t.blocksPerSide && last.extent == t.extent() &&
+        last.sidewalk == t.sidewalkHeight) {
+        eng::NavMesh::Publish(last.mesh);
+        return;
+    }
     eng::NavMeshSources sources;
     const float half = t.extent() * 0.5f;
     sources.AddGroundPlane({0, 0, 0}, half, half);
@@ -204,7 +219,7 @@ void CityBuilder::BakeNavMesh() {
     for (const BuildingPlan& p : city.buildings)
         sources.AddBox({p.center.x, t.sidewalkHeight + p.size.y * 0.5f, p.center.y}, p.size * 0.5f, eng::Quat(1, 0, 0, 0),
                        eng::NavArea::NotWalkable);
-    eng::NavMeshBuilder::Bake(sources, NavSettings());
+    last = {t.seed, t.blocksPerSide, t.extent(), t.sidewalkHeight, eng::NavMeshBuilder::Bake(sources, NavSettings())};
 }
 
 eng::NavMeshBuildSettings CityBuilder::NavSettings() {
