@@ -13,6 +13,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/Network.h"
 #include "engine/services/Settings.h"
+#include "game/behaviours/ExtentionObject.h"
 
 #include <chrono>
 #include <cstdio>
@@ -60,6 +61,7 @@ int RunApp(const Options& o) {
             exitCode = 3;
         } else {
             RegisterScenes();
+            game::ExtentionObject::EnsureCreated();  // the routine host that outlives every scene
             const std::string first = o.scene.empty() ? FirstScene() : o.scene;
             if (!eng::SceneManager::HasScene(first)) {
                 eng::Log::Error("no scene named \"{}\"; known scenes: {}", first, SceneList());
