@@ -66,10 +66,11 @@ void BuildPowerButtons(game::MainManager& mm, game::PowersHandler& powers) {
         const auto& defs = PowerButtonsOf(character);
         for (size_t i = 0; i < defs.size(); ++i) {
             const std::string name = "Power" + std::to_string(character + 1) + "_" + std::to_string(i);
-            eng::Button& button = eng::CreateButton(name, canvas.transform(), defs[i].label, {190, 84});
+            eng::Button& button = eng::CreateButton(name, canvas.transform(), defs[i].label, {230, 84});
             auto* rect = button.GetComponent<eng::RectTransform>();
             rect->anchorMin = rect->anchorMax = {1.0f, 0.0f};
-            rect->anchoredPosition = {-560.0f - 200.0f * static_cast<float>(i % 2), 130.0f + 95.0f * static_cast<float>(i / 2)};
+            // Two columns left of the jump and fire buttons, clear of the stick on the far left.
+            rect->anchoredPosition = {-820.0f - 245.0f * static_cast<float>(i % 2), 110.0f + 95.0f * static_cast<float>(i / 2)};
             const PowerButtonDef def = defs[i];
             button.onClick.AddListener([manager, handler, def] {
                 if (manager && handler) StartPower(def, *manager, *handler);

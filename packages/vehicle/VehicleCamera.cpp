@@ -5,8 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "packages/vehicle/CarController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vehicle {
@@ -14,6 +16,22 @@ namespace vehicle {
 void VehicleCamera::SetTarget(eng::Transform* target) {
     target_ = target;
     snap_ = true;
+    fit_ = {0, 0, 0};
+    if (!target) return;
+    // Measure the body in its own frame from its renderers: how far it reaches behind and above
+    // its pivot beyond what a car of about 4.5 m by 1.5 m would.
+    const eng::Mat4 toLocal = glm::inverse(target->localToWorldMatrix());
+    float back = 0.0f, top = 0.0f;
+    for (const eng::MeshRenderer* r : target->gameObject().GetComponentsInChildren<eng::MeshRenderer>()) {
+        const eng::Bounds b = r->bounds();
+        for (int i = 0; i < 8; ++i) {
+            const eng::Vec3 corner{i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y, i & 4 ? b.max().z : b.min().z};
+            const eng::Vec3 local = eng::Vec3(toLocal * eng::Vec4(corner, 1.0f));
+            back = std::max(back, -local.z);
+            top = std::max(top, local.y);
+        }
+    }
+    fit_ = {0, std::max(0.0f, top - 1.5f), std::max(0.0f, back - 2.25f)};
 }
 
 void VehicleCamera::SetTarget(CarController& car) { SetTarget(&car.transform()); }
@@ -52,10 +70,11 @@ void VehicleCamera::Place(float dt) {
             eng::Vec3 back = -eng::ProjectOnPlane(t->forward(), eng::Vector3::up);
             if (glm::length(back) < 1e-3f) back = -eng::Vector3::forward;
             back = glm::normalize(back);
-            const eng::Vec3 wanted = pos + back * chaseDistance + eng::Vector3::up * chaseHeight;
+            const eng::Vec3 extra = fitChaseToTarget ? fit_ : eng::Vec3{0, 0, 0};
+            const eng::Vec3 wanted = pos + back * (chaseDistance + extra.z) + eng::Vector3::up * (chaseHeight + extra.y * 1.6f);
             const float k = (snap_ || chaseDamping <= 0.0f) ? 1.0f : 1.0f - std::exp(-chaseDamping * dt);
             self.SetPosition(eng::Lerp(self.position(), wanted, k));
-            self.LookAt(pos + eng::Vector3::up * chaseLookHeight);
+            self.LookAt(pos + eng::Vector3::up * (chaseLookHeight + extra.y));  // over a tall roof, at the road
             if (cam) cam->fieldOfView = ChaseFovAt(speed_);
             break;
         }

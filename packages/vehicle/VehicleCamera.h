@@ -27,6 +27,7 @@ public:
     float chaseDistance = 6.5f;       ///< metres behind the target; default 6.5
     float chaseHeight = 2.3f;         ///< metres above it; default 2.3
     float chaseLookHeight = 1.0f;     ///< looks at this height above the target's pivot; default 1
+    bool fitChaseToTarget = true;     ///< adds the target's own half length and height, so a bus is framed like a car; default on
     float chaseDamping = 6.0f;        ///< how fast the chase view catches up, 1/s; 0 snaps; default 6
     float chaseFovMin = 50.0f;        ///< field of view at rest, degrees; default 50
     float chaseFovMax = 60.0f;        ///< field of view at fovFullSpeed and above; default 60
@@ -60,6 +61,7 @@ private:
     eng::Ref<eng::Transform> target_;
     CameraView view_ = CameraView::Chase;
     float speed_ = 0.0f;
+    eng::Vec3 fit_{0, 0, 0};  // the target's half length (z) and height (y) beyond the defaults, measured on SetTarget
     eng::Vec3 lastTargetPos_{0, 0, 0};
     bool snap_ = true;
 };
