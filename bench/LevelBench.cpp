@@ -99,7 +99,9 @@ FrameTimes Measure(eng::Engine& engine, int frames) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --headless-only skips the window, for profiling the simulation on its own.
+    const bool headlessOnly = argc > 1 && std::string(argv[1]) == "--headless-only";
     const auto launch = Clock::now();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -114,7 +116,7 @@ int main() {
     // Cold start: a window, the scenes, the splash, up to the menu's first drawn frame.
     double coldStart = -1;
     FrameTimes drawn;
-    {
+    if (!headlessOnly) {
         eng::Engine engine(eng::EngineConfig{false, 7, data});
         auto display = eng::Display::Open({1280, 720, false, "bench", false});
         if (!display) {
