@@ -16,6 +16,7 @@ bool Component::CompareTag(std::string_view tag) const { return gameObject_->tag
 void Transform::MarkDirty() {
     if (dirty_) return;  // a dirty transform's subtree is dirty already
     dirty_ = true;
+    changeStamp_ = ++changes_;
     for (Transform* c : children_) c->MarkDirty();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
     bool IsChildOf(const Transform& other) const;
     void DetachChildren();
 
+    /// Grows whenever this transform's world pose may have changed since its matrix was last read.
+    /// A system that mirrors poses (physics) reads the matrix, keeps the stamp, and can skip the
+    /// transform for as long as the stamp stays the same.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -87,6 +93,8 @@ private:
     mutable Mat4 localToWorld_{1.0f};
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
+    std::uint64_t changeStamp_ = 0;
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace eng

@@ -70,6 +70,7 @@ private:
     int pairCount_ = 0;                          // touching pairs the contact tracker holds
     Vec3 builtScale_{1, 1, 1};
     Mat4 cachedWorld_{0.0f};                     // static colliders: pose last pushed to Bullet
+    std::uint64_t syncedStamp_ = 0;              // transform's change stamp when cachedWorld_ was read
     Mat4 cachedRelative_{0.0f};                  // body children: pose relative to the body
     const Transform* cachedParent_ = nullptr;    // re-homes the collider after a re-parent
     const Transform* cachedRoot_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include <functional>
@@ -107,14 +108,33 @@ void ContactTracker::CollectSolid(PhysicsWorld& world) {
 }
 
 void ContactTracker::CollectSensors(PhysicsWorld& world) {
-    for (Collider* c : world.colliders()) {
-        if (!c->object_ || !(c->isTrigger() || c->isWheel())) continue;
-        const bool trigger = !c->isWheel();
-        SensorTest test(world, *c, c->object_.get(), [&](Collider& other, const ContactPoint* p) {
+    // The broadphase already holds every pair whose boxes overlap; testing those pairs instead of
+    // querying the whole tree once per trigger keeps a city of static triggers cheap.
+    btCollisionWorld& bullet = world.bullet();
+    const btBroadphasePairArray& pairs = bullet.getBroadphase()->getOverlappingPairCache()->getOverlappingPairArray();
+    const auto sensorOf = [](const btCollisionObject* o) -> Collider* {
+        const ObjectKind k = KindOf(o);
+        return IsSensor(k) ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+    };
+    const auto test = [&](Collider& sensor, btBroadphaseProxy* otherProxy) {
+        // Only what the sensor's own box reaches, as a query from the sensor would find: the
+        // broadphase boxes are padded, and a wheel riding just above the road is not touching it.
+        btVector3 lo, hi;
+        sensor.object_->getCollisionShape()->getAabb(sensor.object_->getWorldTransform(), lo, hi);
+        if (!Intersect(static_cast<btDbvtProxy*>(otherProxy)->leaf->volume, btDbvtVolume::FromMM(lo, hi))) return;
+        const bool trigger = !sensor.isWheel();
+        SensorTest t(world, sensor, sensor.object_.get(), [&](Collider& other, const ContactPoint* p) {
             // A wheel meeting a trigger is the trigger's to report; a wheel meeting a solid is a contact.
-            See(c, &other, trigger || other.isTrigger(), trigger ? nullptr : p, Vector3::zero);
+            See(&sensor, &other, trigger || other.isTrigger(), trigger ? nullptr : p, Vector3::zero);
         });
-        world.bullet().contactTest(c->object_.get(), test);
+        if (t.needsCollision(otherProxy))
+            bullet.contactPairTest(sensor.object_.get(), static_cast<btCollisionObject*>(otherProxy->m_clientObject), t);
+    };
+    for (int i = 0; i < pairs.size(); ++i) {
+        btBroadphaseProxy* p0 = pairs[i].m_pProxy0;
+        btBroadphaseProxy* p1 = pairs[i].m_pProxy1;
+        if (Collider* s = sensorOf(static_cast<const btCollisionObject*>(p0->m_clientObject))) test(*s, p1);
+        if (Collider* s = sensorOf(static_cast<const btCollisionObject*>(p1->m_clientObject))) test(*s, p0);
     }
 }
 

@@ -22,15 +22,23 @@ namespace {
 
 PhysicsWorld* g_world = nullptr;  // one engine at a time, so one world; the near callback needs it
 
-// Pairs for the solver: triggers and wheel sensors are found by contact tests instead, and two
-// bodies that cannot move never touch.
+// The body a broadphase object moves with, if any.
+const Rigidbody* MovingBodyOf(const btCollisionObject* o) {
+    if (KindOf(o) == ObjectKind::Body) return BodyOf(o);
+    return static_cast<const Collider*>(o->getUserPointer())->attachedRigidbody();
+}
+
+// Pairs the broadphase keeps: solids for the solver, where two bodies that cannot move never
+// touch; and triggers and wheel sensors with anything that moves, for the contact tracker to
+// test exactly (the near callback keeps the solver away from those).
 struct PairFilter final : btOverlapFilterCallback {
     explicit PairFilter(const PhysicsWorld& w) : world(w) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
         const ObjectKind ka = KindOf(a), kb = KindOf(b);
-        if (ka == ObjectKind::None || kb == ObjectKind::None || IsSensor(ka) || IsSensor(kb)) return false;
+        if (ka == ObjectKind::None || kb == ObjectKind::None) return false;
+        if (IsSensor(ka) || IsSensor(kb)) return MovingBodyOf(a) || MovingBodyOf(b);
         if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
         return world.ObjectsCollide(a, b);
     }
@@ -42,6 +50,7 @@ struct PairFilter final : btOverlapFilterCallback {
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (IsSensor(KindOf(a)) || IsSensor(KindOf(b))) return;  // the contact tracker's, not the solver's
     if (g_world && !g_world->ObjectsCollide(a, b)) {
         if (pair.m_algorithm) {
             btManifoldArray manifolds;
@@ -263,12 +272,14 @@ void PhysicsWorld::PlaceObject(Collider& c, bool sensor) {
     obj->setActivationState(ISLAND_SLEEPING);
     world_->addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     c.cachedWorld_ = c.transform().localToWorldMatrix();
+    c.syncedStamp_ = c.transform().changeStamp();
     c.object_ = std::move(obj);
 }
 
 void PhysicsWorld::SyncObject(Collider& c) {
     if (c.isWheel()) return;  // the car's rig moves its wheels
     const Mat4& m = c.transform().localToWorldMatrix();
+    c.syncedStamp_ = c.transform().changeStamp();
     if (m == c.cachedWorld_) return;
     if (!SameScale(AbsScale(c.transform()), c.builtScale_)) {
         Place(c, true);
@@ -479,6 +490,8 @@ void PhysicsWorld::SyncTransforms() {
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         const Transform& t = c.transform();
+        // Moving or re-parenting it or anything above it changes its stamp; scenery is skipped.
+        if (t.changeStamp() == c.syncedStamp_) continue;
         if (t.parent() != c.cachedParent_ || &const_cast<Transform&>(t).root() != c.cachedRoot_) {
             Place(c, true);  // re-parented: it may belong to another body now
             continue;
