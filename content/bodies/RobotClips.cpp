@@ -63,7 +63,7 @@ ClipPtr Locomotion(const char* name, float period, float swing, float lean) {
     Key(b, 0, Stride(swing, lean, 1));
     Key(b, period * 0.5f, Stride(swing, lean, -1));
     Key(b, period, Stride(swing, lean, 1));
-    return b.Event(period * 0.25f, "Footstep").Event(period * 0.75f, "Footstep").Length(period).Loop().Build();
+    return b.Mark(period * 0.25f, "Footstep").Mark(period * 0.75f, "Footstep").Length(period).Loop().Build();
 }
 
 Stance Crouch(float depth) {
@@ -110,7 +110,7 @@ ClipPtr Power(const char* name, float length, float hitAt, const Stance& windUp,
     Key(b, hitAt, strike, Ease::Linear);
     Key(b, hitAt + (length - hitAt) * 0.4f, strike);
     Key(b, length, Rest());
-    return b.Event(0, "PowerStart").Event(hitAt, "PowerHit").Event(length, "PowerEnd").Length(length).Build();
+    return b.Mark(0, "PowerStart").Mark(hitAt, "PowerHit").Mark(length, "PowerEnd").Length(length).Build();
 }
 
 ClipPtr SpinAttack() {
@@ -125,7 +125,7 @@ ClipPtr SpinAttack() {
         Key(b, 0.2f + static_cast<float>(i) * 0.2f, s, Ease::Linear);
     }
     Key(b, 1.8f, Rest());
-    return b.Event(0, "PowerStart").Event(0.6f, "PowerHit").Event(1.2f, "PowerHit").Event(1.8f, "PowerEnd").Length(1.8f).Build();
+    return b.Mark(0, "PowerStart").Mark(0.6f, "PowerHit").Mark(1.2f, "PowerHit").Mark(1.8f, "PowerEnd").Length(1.8f).Build();
 }
 
 ClipPtr Dance(const char* name, float beat, const std::vector<Stance>& moves) {
@@ -160,7 +160,7 @@ std::map<std::string, ClipPtr> MakePlayerClips() {
         Key(b, 0.18f, Crouch(35));
         Key(b, 0.3f, ArmsUp(0), Ease::EaseOut);
         Key(b, 0.6f, ArmsUp(10));
-        c["Jump"] = b.Event(0.25f, "JumpTakeOff").Length(0.6f).Build();
+        c["Jump"] = b.Mark(0.25f, "JumpTakeOff").Length(0.6f).Build();
     }
     {
         Stance a = ArmsUp(20), z = ArmsUp(-20);
@@ -173,7 +173,7 @@ std::map<std::string, ClipPtr> MakePlayerClips() {
         Key(b, 0, Crouch(10));
         Key(b, 0.12f, Crouch(45), Ease::EaseOut);
         Key(b, 0.55f, Rest());
-        c["Land"] = b.Event(0.08f, "Landed").Event(0.1f, "Footstep").Length(0.55f).Build();
+        c["Land"] = b.Mark(0.08f, "Landed").Mark(0.1f, "Footstep").Length(0.55f).Build();
     }
     {
         ClipBuilder b("Shoot");
@@ -182,7 +182,7 @@ std::map<std::string, ClipPtr> MakePlayerClips() {
         kick.rUpper = {-100, 0, 0};
         Key(b, 0.1f, kick, Ease::EaseOut);
         Key(b, 0.45f, Aim());
-        c["Shoot"] = b.Event(0.08f, "Shoot").Length(0.45f).Build();
+        c["Shoot"] = b.Mark(0.08f, "Shoot").Length(0.45f).Build();
     }
     {
         ClipBuilder b("Melee");
@@ -190,7 +190,7 @@ std::map<std::string, ClipPtr> MakePlayerClips() {
         Key(b, 0.25f, Punch(true, 0.2f));
         Key(b, 0.38f, Punch(true, 1.0f), Ease::Linear);
         Key(b, 0.8f, Rest());
-        c["Melee"] = b.Event(0.38f, "MeleeHit").Length(0.8f).Build();
+        c["Melee"] = b.Mark(0.38f, "MeleeHit").Length(0.8f).Build();
     }
     c["SpinAttack"] = SpinAttack();
     {
@@ -258,7 +258,7 @@ const std::map<std::string, ClipPtr>& EnemyClips() {
         kick.rUpper = kick.lUpper = {-100, 0, 0};
         Key(b, 0.1f, kick, Ease::EaseOut);
         Key(b, 0.6f, Aim());
-        c["Shoot"] = b.Event(0.08f, "Shoot").Length(0.6f).Loop().Build();
+        c["Shoot"] = b.Mark(0.08f, "Shoot").Length(0.6f).Loop().Build();
         return c;
     }();
     return clips;

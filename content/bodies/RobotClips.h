@@ -1,7 +1,7 @@
 // The robots' animation: one clip per move, power and dance, keyed on the rig's joints, with
 // event slots the game binds by name, and the controllers that play them.
 //
-// Events (called as named operations on the robot's behaviours):
+// Marks (sent as named operations to the robot's behaviours; none needs an answer):
 //   "Footstep"    a foot touches the ground (walk, run, sprint, land)
 //   "JumpTakeOff" the feet leave the ground
 //   "Landed"      the landing's impact

@@ -40,6 +40,9 @@ struct AnimationEvent {
     float time = 0;
     std::string functionName;
     std::any argument;  ///< empty, int, float or std::string
+    /// False for a mark a game may bind or leave alone (a footstep, a hit frame): no warning when
+    /// nothing on the object answers it.
+    bool needsReceiver = true;
 };
 
 class AnimationClip {

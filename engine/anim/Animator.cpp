@@ -414,7 +414,7 @@ void Animator::FireEvents() {
                        p.clip->name, ex.what());
             handled = true;
         }
-        if (!handled && self)
+        if (!handled && self && p.event->needsReceiver)
             WarnOnce("#event:" + p.event->functionName,
                      fmt::format("event '{}' of clip '{}' has no receiver on the object", p.event->functionName,
                                  p.clip->name));

@@ -54,6 +54,13 @@ ClipBuilder& ClipBuilder::Event(float time, std::string op, std::string arg) {
     return AddEvent(time, std::move(op), std::move(arg));
 }
 
+ClipBuilder& ClipBuilder::Mark(float time, std::string name) {
+    const size_t before = clip_.events.size();
+    AddEvent(time, std::move(name), {});
+    if (clip_.events.size() > before) clip_.events.back().needsReceiver = false;
+    return *this;
+}
+
 ClipBuilder& ClipBuilder::AddKey(const std::string& path, ClipProperty property, float time, const Vec4& value,
                                  Ease ease) {
     if (!ValidTime(time)) {

@@ -43,6 +43,9 @@ public:
     ClipBuilder& Event(float time, std::string op, float arg);
     ClipBuilder& Event(float time, std::string op, std::string arg);
     ClipBuilder& Event(float time, std::string op, const char* arg) { return Event(time, std::move(op), std::string(arg)); }
+    /// A named moment of the clip (a footstep, a hit) sent like an event to whoever wants it;
+    /// nobody answering it is fine.
+    ClipBuilder& Mark(float time, std::string name);
 
     /// The finished clip, shared.
     ClipPtr Build();
