@@ -24,7 +24,8 @@ namespace {
 
 constexpr float kGunnerRange = 20.0f;   // the brains' stopping distance
 constexpr float kBrawlerRange = 6.0f;   // close enough for the strike sphere of 8 around attackPos
-constexpr int kRoundDamage = 6;         // per hand-gun round
+// Ten robots firing together must leave a player some forty seconds to fight back.
+constexpr int kRoundDamage = 2;         // per hand-gun round
 constexpr int kStrikeDamage = 40;       // per melee strike
 
 eng::Prefab Round() {
@@ -68,7 +69,9 @@ eng::GameObject& HandGun(eng::GameObject& robot, const char* attach, float side)
     w.fireSound = SoundBank::Get().Clip(SoundBank::kLaser);
     controller.weapons.push_back(w);
     controller.owner = robot;
-    controller.hitMask = ~Layers::Mask(Layers::Effect);
+    // Rounds pass through the robots of their own side: enemies shooting each other down would
+    // hand the player kills, and a level, for standing still.
+    controller.hitMask = ~(Layers::Mask(Layers::Effect) | Layers::Mask(Layers::Enemy));
     return gun;
 }
 
@@ -118,7 +121,7 @@ eng::GameObject& MakeLevelEnemy(EnemyKind kind, const eng::Vec3& position, eng::
     auto* anim = robot.GetComponent<eng::Animator>();
     switch (kind) {
         case EnemyKind::Gunner: {
-            if (anim) anim->SetController(PowerClips::GunnerController());
+            if (anim) anim->SetController(PowerClips::SteadyGunnerController());
             auto& brain = robot.AddComponent<game::RobotEnemyAI>();
             brain.handGuns = guns;
             brain.stoppingDistance = kGunnerRange;

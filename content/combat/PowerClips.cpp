@@ -131,10 +131,11 @@ std::shared_ptr<eng::AnimatorController> RobotController() {
 namespace {
 
 /// The gunner's controller and the brawler's share everything but the "Shoot" state's clip.
-std::shared_ptr<eng::AnimatorController> EnemyWith(const char* name, eng::ClipPtr shoot) {
+std::shared_ptr<eng::AnimatorController> EnemyWith(const char* name, eng::ClipPtr shoot, bool reloads = true) {
     auto c = Rebuilt(*RobotClips::EnemyController(), name, [&](const std::string& state, const eng::ClipPtr& clip) {
         return state == "Shoot" ? shoot : clip;
     });
+    if (!reloads) return c;
     // A short first state starts the reload rhythm once; the brain has one per robot.
     eng::AnimationClip wake;
     wake.name = "Wake";
@@ -146,18 +147,25 @@ std::shared_ptr<eng::AnimatorController> EnemyWith(const char* name, eng::ClipPt
     return c;
 }
 
+eng::ClipPtr TwoGunShot() {
+    eng::ClipPtr shoot = RobotClips::EnemyClip("Shoot");
+    auto clip = std::make_shared<eng::AnimationClip>(*shoot);
+    clip->events.push_back({0.08f, "ShootHandGunLeft", {}});
+    clip->events.push_back({clip->length * 0.55f, "ShootHandGunRight", {}});
+    std::stable_sort(clip->events.begin(), clip->events.end(),
+                     [](const eng::AnimationEvent& a, const eng::AnimationEvent& b) { return a.time < b.time; });
+    return clip;
+}
+
 }  // namespace
 
 std::shared_ptr<eng::AnimatorController> GunnerController() {
-    static const auto controller = [] {
-        eng::ClipPtr shoot = RobotClips::EnemyClip("Shoot");
-        auto clip = std::make_shared<eng::AnimationClip>(*shoot);
-        clip->events.push_back({0.08f, "ShootHandGunLeft", {}});
-        clip->events.push_back({clip->length * 0.55f, "ShootHandGunRight", {}});
-        std::stable_sort(clip->events.begin(), clip->events.end(),
-                         [](const eng::AnimationEvent& a, const eng::AnimationEvent& b) { return a.time < b.time; });
-        return EnemyWith("EnemyGunner", clip);
-    }();
+    static const auto controller = EnemyWith("EnemyGunner", TwoGunShot());
+    return controller;
+}
+
+std::shared_ptr<eng::AnimatorController> SteadyGunnerController() {
+    static const auto controller = EnemyWith("EnemySteadyGunner", TwoGunShot(), false);
     return controller;
 }
 

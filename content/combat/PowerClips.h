@@ -19,6 +19,8 @@ std::shared_ptr<eng::AnimatorController> RobotController();
 /// The gunner: the shoot clip fires the left then the right hand gun; the first state starts
 /// the reload rhythm once. Shared.
 std::shared_ptr<eng::AnimatorController> GunnerController();
+/// The same gunner for the simpler brain, which shoots without reload pauses. Shared.
+std::shared_ptr<eng::AnimatorController> SteadyGunnerController();
 /// The brawler: its "Shoot" state plays a punch whose impact calls Attack. Shared.
 std::shared_ptr<eng::AnimatorController> BrawlerController();
 
