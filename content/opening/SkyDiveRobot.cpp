@@ -13,6 +13,8 @@
 #include "packages/character/FollowCamera.h"
 #include "packages/character/ThirdPersonController.h"
 
+#include <map>
+
 namespace content {
 namespace {
 
@@ -70,8 +72,8 @@ Stance Crouched(float depth, float yaw) {
     return p;
 }
 
-std::shared_ptr<eng::AnimatorController> MakeController() {
-    auto c = std::make_shared<eng::AnimatorController>(*RobotClips::RobotController());
+std::shared_ptr<eng::AnimatorController> MakeController(const eng::AnimatorController& base) {
+    auto c = std::make_shared<eng::AnimatorController>(base);
     c->name = "RobotSkyDive";
     c->AddBool("SkyDive");
     c->AddBool("HoverBoard");
@@ -98,7 +100,7 @@ std::shared_ptr<eng::AnimatorController> MakeController() {
     Key(land, 0, Crouched(30, 20));
     Key(land, 0.15f, Crouched(75, 0), Ease::EaseOut);
     Key(land, 0.8f, Stance{});
-    land.Event(0.05f, "OnSkyDiveLand").Event(0.05f, "DisableCustomObjects").Event(0.06f, "Landed").Event(0.1f, "Footstep");
+    land.Event(0.05f, "OnSkyDiveLand").Event(0.05f, "DisableCustomObjects").Mark(0.06f, "Landed").Mark(0.1f, "Footstep");
     c->AddState("SkyDiveLand", land.Length(0.8f).Build());
 
     auto& dive = c->AddAnyStateTransition("SkyDive").If("SkyDive").IfNot("grounded").IfNot("HoverBoard").Duration(0.25f);
@@ -114,13 +116,24 @@ std::shared_ptr<eng::AnimatorController> MakeController() {
 }  // namespace
 
 std::shared_ptr<eng::AnimatorController> SkyDiveRobotController() {
-    static const std::shared_ptr<eng::AnimatorController> controller = MakeController();
-    return controller;
+    return SkyDiveRobotController(RobotClips::RobotController());
+}
+
+std::shared_ptr<eng::AnimatorController> SkyDiveRobotController(const std::shared_ptr<eng::AnimatorController>& base) {
+    // Robots share a handful of controllers, so one dive controller per base is kept.
+    static std::map<const eng::AnimatorController*, std::shared_ptr<eng::AnimatorController>> built;
+    const std::shared_ptr<eng::AnimatorController> from = base ? base : RobotClips::RobotController();
+    for (const auto& state : from->states())
+        if (state.name == "SkyDive") return from;  // rigged already
+    auto [it, fresh] = built.try_emplace(from.get());
+    if (fresh) it->second = MakeController(*from);
+    return it->second;
 }
 
 SkyDiveRobot RigForSkyDive(eng::GameObject& robot, int character, character::FollowCamera* camera) {
     SkyDiveRobot out;
-    if (auto* anim = robot.GetComponent<eng::Animator>()) anim->SetController(SkyDiveRobotController());
+    // On top of the controller the robot has: its power clips keep the events the powers are bound to.
+    if (auto* anim = robot.GetComponent<eng::Animator>()) anim->SetController(SkyDiveRobotController(anim->controller()));
 
     // The board rides under the feet as a picture only: the world's hoverboard pickup is a
     // trigger with a body of its own, which must not travel with the robot.

@@ -30,6 +30,9 @@ struct SkyDiveRobot {
 /// "OnHoverboardJumpCompleteEvent"), "HoverBoardGlide" and "SkyDiveLand" (raises "OnSkyDiveLand"
 /// and the landing clean-up "DisableCustomObjects"). Shared.
 std::shared_ptr<eng::AnimatorController> SkyDiveRobotController();
+/// The same dive added to `base` (the robot's own controller, its bound power clips included);
+/// one per base, shared.
+std::shared_ptr<eng::AnimatorController> SkyDiveRobotController(const std::shared_ptr<eng::AnimatorController>& base);
 
 /// Gives `robot` (built by MakeRobot, with its controller added) the dive controller, the
 /// hoverboard of `character`, a climbing add-on (off) and, when it has none, a PowersHandler

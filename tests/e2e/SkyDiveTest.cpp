@@ -24,6 +24,7 @@
 #include "packages/character/ThirdPersonController.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,6 +160,14 @@ TEST_F(SkyDiveTest, FromTheSceneLoadThroughThePlaneTheFallAndTheHoverboardToPlay
     RunFor(1.5);
     eng::Input::SetAxisOverride("Vertical", 0.0f);
     EXPECT_GT(eng::Distance(mm->Robot->transform().position(), before), 2.0f) << "the robot walks where the stick says";
+
+    // The dive was added to the robot's own controller: its power clips still strike.
+    const auto& states = sky->tpsAnimator->controller()->states();
+    const auto spin = std::find_if(states.begin(), states.end(), [](const auto& st) { return st.name == "SpinAttack"; });
+    ASSERT_NE(spin, states.end());
+    EXPECT_TRUE(std::any_of(spin->clip->events.begin(), spin->clip->events.end(),
+                            [](const eng::AnimationEvent& e) { return e.functionName == "SuperSpinCollider"; }))
+        << "after the landing the spin no longer reaches the powers";
     EXPECT_FALSE(HasErrorLog());
 }
 
