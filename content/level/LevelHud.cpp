@@ -30,6 +30,9 @@ const eng::Color kCyan{0.35f, 0.9f, 1.0f, 1.0f};
 const eng::Color kGreen{0.25f, 0.78f, 0.38f, 1.0f};
 const eng::Color kRed{0.86f, 0.26f, 0.24f, 1.0f};
 const eng::Color kBlue{0.22f, 0.5f, 0.95f, 1.0f};
+// The whole run shows a full-width banner across the top of the screen, 90 reference pixels
+// high; the top row of the HUD sits below it so the banner never hides a number.
+constexpr float kBannerBand = 90.0f;
 
 eng::Image& Rounded(const char* name, eng::Transform& parent, eng::Color color, eng::Vec2 anchor, eng::Vec2 size,
                     eng::Vec2 pos = {0, 0}) {
@@ -99,7 +102,7 @@ eng::GameObject& PopUp(const char* name, eng::Transform& parent, const char* tex
 }
 
 void BuildScoreBlock(MainManager& mm, eng::Transform& hud) {
-    eng::Image& block = Rounded("ScorePanel", hud, kPanel, {0, 1}, {520, 200}, {40, -40});
+    eng::Image& block = Rounded("ScorePanel", hud, kPanel, {0, 1}, {520, 200}, {40, -40 - kBannerBand});
     mm.scorePanel = block.gameObject();
     eng::GameObject& line = eng::CreateUiObject("ScoreLine", block.transform()).gameObject();
     line.GetComponent<eng::RectTransform>()->StretchToParent();
@@ -107,7 +110,7 @@ void BuildScoreBlock(MainManager& mm, eng::Transform& hud) {
     mm.scoreText = LabelAt("Score", line.transform(), "0 / 0", 56, eng::Color::White(), {0.5f, 0.5f}, {480, 64}, {0, 0});
     mm.levelNumberText = LabelAt("LevelNumber", block.transform(), "LEVEL 1", 30, kGold, {0.5f, 0}, {480, 40}, {0, 28});
 
-    eng::Image& secondary = Rounded("SecondaryObjective", hud, kPanel, {0.5f, 1}, {420, 70}, {0, -190});
+    eng::Image& secondary = Rounded("SecondaryObjective", hud, kPanel, {0.5f, 1}, {420, 70}, {0, -190 - kBannerBand});
     mm.SecondaryObjective = secondary.gameObject();
     mm.SecondaryObjectiveText = Label("SecondaryObjectiveText", secondary.transform(), "0 / 0", 34, eng::Color::White());
     secondary.gameObject().SetActive(false);
@@ -115,7 +118,7 @@ void BuildScoreBlock(MainManager& mm, eng::Transform& hud) {
 
 void BuildCounters(MainManager& mm, eng::Transform& hud) {
     auto counter = [&](const char* name, float y, eng::Color tint) -> eng::Text& {
-        eng::Image& pill = Rounded(name, hud, kPanel, {1, 1}, {300, 80}, {-170, y});
+        eng::Image& pill = Rounded(name, hud, kPanel, {1, 1}, {300, 80}, {-170, y - kBannerBand});
         eng::Image& icon = eng::CreateImage("Icon", pill.transform(), tint);
         icon.sprite = eng::Sprites::Circle();
         icon.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {56, 56}, {16, 0});
@@ -128,7 +131,7 @@ void BuildCounters(MainManager& mm, eng::Transform& hud) {
 }
 
 void BuildHealthBars(MainManager& mm, eng::Transform& hud) {
-    eng::Image& block = Rounded("HealthBars", hud, kPanel, {0.5f, 1}, {640, 120}, {0, -40});
+    eng::Image& block = Rounded("HealthBars", hud, kPanel, {0.5f, 1}, {640, 120}, {0, -40 - kBannerBand});
     LabelAt("RobotHealthCaption", block.transform(), "HEALTH", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 1}, {150, 40},
             {24, -24});
     mm.HealthSlider = eng::CreateSlider("RobotHealth", block.transform(), {420, 28}, 0, 1000, 1000);
@@ -202,7 +205,7 @@ void BuildFailed(MainManager& mm, eng::Transform& panels) {
 }
 
 void BuildPause(MainManager& mm, eng::Transform& hud, eng::Transform& panels) {
-    Action("PauseButton", hud, "II", kPanel, {1, 1}, {100, 100}, {-40, -40}, OnManager(&MainManager::Pause));
+    Action("PauseButton", hud, "II", kPanel, {1, 1}, {100, 100}, {-40, -40 - kBannerBand}, OnManager(&MainManager::Pause));
     eng::GameObject& screen = Screen("pausePanel", panels, {0, 0, 0, 0.6f});
     mm.pausePanel = screen;
     eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {700, 620});

@@ -58,7 +58,7 @@ TEST_F(LevelSceneScreenshot, TheHudAndTheCityAppearAtBothAspectRatios) {
         ASSERT_TRUE(display->ReadPixels(px, w, h));
         const eng::ScreenRect score = mm->scorePanel->GetComponent<eng::RectTransform>()->GetScreenRect();
         EXPECT_LT(score.min.x, w * 0.1f) << c.file << ": the score block hugs the left edge";
-        EXPECT_LT(score.min.y, h * 0.1f) << c.file << ": and the top";
+        EXPECT_LT(score.min.y, h * 0.15f) << c.file << ": and the top, just under the banner strip";
         EXPECT_LE(score.max.x, w * 0.5f) << c.file << ": without reaching the middle";
         auto at = [&](float x, float y) {
             const uint8_t* p = &px[(size_t(int(y)) * w + int(x)) * 4];
