@@ -31,7 +31,9 @@ TEST_F(Bodies, EveryBodyBuildsWithItsTagPhysicsAndAttachPoints) {
         auto* body = go.GetComponent<Rigidbody>();
         ASSERT_NE(body, nullptr) << "no rigid body";
         EXPECT_EQ(body->isKinematic(), e.physics == BodyPhysics::Kinematic);
-        if (e.physics != BodyPhysics::Kinematic) EXPECT_EQ(body->useGravity(), e.physics == BodyPhysics::Dynamic);
+        if (e.physics != BodyPhysics::Kinematic) {
+            EXPECT_EQ(body->useGravity(), e.physics == BodyPhysics::Dynamic);
+        }
         for (const char* point : e.attachPoints) EXPECT_NE(go.transform().Find(point), nullptr) << "missing " << point;
         EXPECT_FALSE(go.GetComponentsInChildren<MeshRenderer>().empty()) << "nothing to draw";
     }

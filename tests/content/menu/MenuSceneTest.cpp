@@ -104,9 +104,12 @@ TEST_F(MenuScene, EveryShowpieceTakesATapOnItsBody) {
         auto* click = go->GetComponent<game::OnObjectClick>();
         ASSERT_TRUE(click && click->anim);
         TapScreen(content::test::ScreenPointOf(*go));
-        if (c.state)
+        if (c.state) {
             EXPECT_TRUE(click->anim->GetCurrentStateInfo().IsName(c.state)) << click->anim->GetCurrentStateInfo().name;
-        if (c.key) EXPECT_TRUE(PlayerPrefs::HasKey(c.key));
+        }
+        if (c.key) {
+            EXPECT_TRUE(PlayerPrefs::HasKey(c.key));
+        }
     }
     // The bus gives way to its transformation, which unfolds into the robot.
     EXPECT_FALSE(eng::GameObject::Find("BusShowpiece"));

@@ -187,7 +187,9 @@ TEST_F(MainMenuManagerTest, BuyingAModeNeedsTheWholePriceAndChangesNothingWhenSh
         EXPECT_EQ(Shown(m.selectModeBtn), c.bought);
         EXPECT_EQ(Shown(m.purchasedSuccessfully), c.bought);
         EXPECT_EQ(Shown(m.insufficientCash), !c.bought);
-        if (c.mode == 8) EXPECT_EQ(MainMenuManager::modeIndex, c.bought ? 8 : 0);
+        if (c.mode == 8) {
+            EXPECT_EQ(MainMenuManager::modeIndex, c.bought ? 8 : 0);
+        }
         if (c.bought) {
             // A second confirm (a stray tap while the panel fades) must not charge again.
             PlayerPrefs::SetInt(c.balanceKey, c.price);

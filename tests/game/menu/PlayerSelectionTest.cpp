@@ -69,8 +69,12 @@ TEST_F(PlayerSelectionTest, EachCharacterShowsTheRightWayToGetIt) {
         EXPECT_EQ(Shown(s.priceTextByCoins), c.coinButton);
         EXPECT_EQ(Shown(s.buyButtonByGems), c.gemButton);
         EXPECT_EQ(Shown(s.priceTextByGems), c.gemButton);
-        if (c.coinButton) EXPECT_EQ(Price(s.priceTextByCoins), c.price);
-        if (c.gemButton) EXPECT_EQ(Price(s.priceTextByGems), c.price);
+        if (c.coinButton) {
+            EXPECT_EQ(Price(s.priceTextByCoins), c.price);
+        }
+        if (c.gemButton) {
+            EXPECT_EQ(Price(s.priceTextByGems), c.price);
+        }
         EXPECT_FALSE(Shown(s.nextBtn)) << "a character not owned cannot be played";
         RunFor(1.5);
         EXPECT_FALSE(Shown(s.nextBtn));
