@@ -18,6 +18,12 @@ struct Bind {
     float offset = 0.0f;  // seconds after the mark (negative: before)
 };
 
+/// Events fire in time order; bound events are appended, so the list is sorted again after.
+void SortByTime(eng::AnimationClip& clip) {
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const eng::AnimationEvent& a, const eng::AnimationEvent& b) { return a.time < b.time; });
+}
+
 float MarkTime(const eng::AnimationClip& clip, const char* mark, float fallback) {
     for (const auto& e : clip.events)
         if (e.functionName == mark) return e.time;
@@ -35,8 +41,7 @@ eng::ClipPtr WithEvents(const eng::ClipPtr& original, const std::vector<Bind>& b
         t = std::clamp(t + b.offset, 0.0f, clip->length);
         clip->events.push_back({t, b.op, b.arg});
     }
-    std::stable_sort(clip->events.begin(), clip->events.end(),
-                     [](const eng::AnimationEvent& a, const eng::AnimationEvent& b) { return a.time < b.time; });
+    SortByTime(*clip);
     return clip;
 }
 
@@ -152,8 +157,7 @@ eng::ClipPtr TwoGunShot() {
     auto clip = std::make_shared<eng::AnimationClip>(*shoot);
     clip->events.push_back({0.08f, "ShootHandGunLeft", {}});
     clip->events.push_back({clip->length * 0.55f, "ShootHandGunRight", {}});
-    std::stable_sort(clip->events.begin(), clip->events.end(),
-                     [](const eng::AnimationEvent& a, const eng::AnimationEvent& b) { return a.time < b.time; });
+    SortByTime(*clip);
     return clip;
 }
 
@@ -175,8 +179,7 @@ std::shared_ptr<eng::AnimatorController> BrawlerController() {
         auto clip = std::make_shared<eng::AnimationClip>(*punch);
         clip->loop = true;
         clip->events.push_back({MarkTime(*clip, "MeleeHit", clip->length * 0.5f), "Attack", {}});
-        std::stable_sort(clip->events.begin(), clip->events.end(),
-                         [](const eng::AnimationEvent& a, const eng::AnimationEvent& b) { return a.time < b.time; });
+        SortByTime(*clip);
         return EnemyWith("EnemyBrawler", clip);
     }();
     return controller;

@@ -120,14 +120,16 @@ std::shared_ptr<eng::AnimatorController> SkyDiveRobotController() {
 }
 
 std::shared_ptr<eng::AnimatorController> SkyDiveRobotController(const std::shared_ptr<eng::AnimatorController>& base) {
-    // Robots share a handful of controllers, so one dive controller per base is kept.
-    static std::map<const eng::AnimatorController*, std::shared_ptr<eng::AnimatorController>> built;
+    // Robots share a handful of controllers, so one dive controller per base is kept. The base is
+    // held too, so its address cannot be reused by another controller while the entry stands.
+    using Built = std::pair<std::shared_ptr<eng::AnimatorController>, std::shared_ptr<eng::AnimatorController>>;
+    static std::map<const eng::AnimatorController*, Built> built;
     const std::shared_ptr<eng::AnimatorController> from = base ? base : RobotClips::RobotController();
     for (const auto& state : from->states())
         if (state.name == "SkyDive") return from;  // rigged already
     auto [it, fresh] = built.try_emplace(from.get());
-    if (fresh) it->second = MakeController(*from);
-    return it->second;
+    if (fresh) it->second = {from, MakeController(*from)};
+    return it->second.second;
 }
 
 SkyDiveRobot RigForSkyDive(eng::GameObject& robot, int character, character::FollowCamera* camera) {
