@@ -214,7 +214,7 @@ void AdsManager::LoadNimboInterstitial() {
 }
 
 void AdsManager::LoadQuarraInterstital() {
-    eng::Log::Info("Loading Ad: {}", quarraInterId);
+    eng::Log::Debug("Loading Ad: {}", quarraInterId);
     Quarra().Load(quarraInterId, listener());
 }
 

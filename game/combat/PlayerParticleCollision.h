@@ -12,7 +12,7 @@ class PlayerParticleCollision : public eng::Behaviour {
 public:
     void OnParticleCollision(eng::GameObject& other) override {
         if (!other.CompareTag("Enemy")) return;
-        eng::Log::Info("the player is hitting by particles");
+        eng::Log::Debug("the player is hitting by particles");
     }
 };
 

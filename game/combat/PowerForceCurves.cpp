@@ -54,7 +54,7 @@ void PowerForceCurves::Push(float elapsed) {
 
         if (body->CompareTag("AIVehicle")) {
             if (auto* receiver = body->GetComponent<DamageManager>()) receiver->DestroyCarUsingSuperJump();
-            eng::Log::Info("Vehicle Hitted");
+            eng::Log::Debug("Vehicle Hitted");
         }
         if (body->CompareTag("Enemy")) {
             if (auto* receiver = body->GetComponent<DamageManager>()) receiver->ApplyDamage(kEnemyDamage);

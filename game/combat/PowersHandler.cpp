@@ -201,7 +201,7 @@ void PowersHandler::HammerPowerCollider() {
 // Spin, jump and kick
 
 void PowersHandler::SuperSpinCollider(int start) {
-    eng::Log::Info("{} : Start", start);
+    eng::Log::Debug("{} : Start", start);
     if (!tornado) return;
     if (start == 1) tornado->gameObject().SetActive(true);
     tornado->SetEnabled(start == 1);

@@ -10,7 +10,7 @@ namespace game {
 class particleCollisionScript : public eng::Behaviour {
 public:
     void OnParticleCollision(eng::GameObject& other) override {
-        if (other.CompareTag("Player")) eng::Log::Info("the player is hitting by particles");
+        if (other.CompareTag("Player")) eng::Log::Debug("the player is hitting by particles");
     }
 };
 

@@ -17,7 +17,7 @@ public:
     void DisableAura() {
         if (aura) aura->SetActive(false);
     }
-    void OnDisable() override { eng::Log::Info("test"); }
+    void OnDisable() override { eng::Log::Debug("test"); }
     const eng::OpTable& Ops() const override {
         static const eng::OpTable table{eng::Op("EnableAura", &playLightingAura::EnableAura),
                                         eng::Op("DisableAura", &playLightingAura::DisableAura)};

@@ -37,12 +37,12 @@ const eng::OpTable& DamageManager::Ops() const {
 
 void DamageManager::ApplyDamage(const DamagePack& pack) {
     if (HP < 0) return;  // already dead: late hits are dropped quietly
-    eng::Log::Info("apply damage");
+    eng::Log::Debug("apply damage");
     LatestHit = pack.Owner;
     HP -= pack.Damage;
     if (isEnemy) HandToEnemyBrain(pack.Damage, pack.Owner ? &pack.Owner->transform() : nullptr);
     if (isPlayer) {
-        eng::Log::Info("Damage REceived to Player");
+        eng::Log::Debug("Damage REceived to Player");
         if (MainManager::instance) MainManager::instance->MaxHealthVal -= pack.Damage;
         _health();
     }
@@ -51,7 +51,7 @@ void DamageManager::ApplyDamage(const DamagePack& pack) {
 
 void DamageManager::ApplyDamage(int damage) {
     if (HP < 0) return;
-    eng::Log::Info("apply damage second");
+    eng::Log::Debug("apply damage second");
     HP -= damage;
     if (isEnemy) {
         HandToEnemyBrain(damage, &transform());
@@ -80,7 +80,7 @@ void DamageManager::HandToEnemyBrain(int damage, eng::Transform* sender) {
 void DamageManager::_health() {
     MainManager* mm = MainManager::instance;
     if (!mm) return;
-    eng::Log::Info("Inside MainManager _Health Function");
+    eng::Log::Debug("Inside MainManager _Health Function");
     HP = mm->MaxHealthVal;
     const float health = static_cast<float>(mm->MaxHealthVal);
     if (auto* controller = GetComponent<character::ThirdPersonController>()) controller->SetCurrentHealth(health);

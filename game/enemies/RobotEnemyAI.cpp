@@ -52,7 +52,7 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
             if (body) body->SetKinematic(true);
         } else {
             if (body) body->SetKinematic(false);
-            eng::Log::Info("setDestination");
+            eng::Log::Debug("setDestination");
             if (animator) {
                 animator->SetBool("run", true);
                 animator->SetBool("shoot", false);

@@ -41,7 +41,7 @@ void TranslateTowardsRobot::Update() {
             transform().SetPosition(eng::Lerp(here, target, eng::Mathf::Clamp(eng::Time::deltaTime * kLiftRate, 0.0f, 1.0f)));
         } else {
             // The ease-in pull only ends when it lands exactly on the point.
-            eng::Log::Info("stop");
+            eng::Log::Debug("stop");
             stop = true;
         }
     }

@@ -20,7 +20,7 @@ void CutSceneEvent::cutScene_end() {
 }
 
 void CutSceneEvent::showText(int index) {
-    eng::Log::Info("yesCAlled");
+    eng::Log::Debug("yesCAlled");
     if (cutScene_Script) cutScene_Script->showCutSceneText(index);
     else eng::Log::Error("CutSceneEvent on \"{}\": no cutscene for caption {}; set cutScene_Script", gameObject().name, index);
 }

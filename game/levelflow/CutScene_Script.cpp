@@ -37,7 +37,7 @@ void CutScene_Script::CutSceneComplete() {
 }
 
 void CutScene_Script::showCutSceneText(int index) {
-    eng::Log::Info("yea");
+    eng::Log::Debug("yea");
     if (index < 0 || index >= static_cast<int>(TextStrings.size())) {
         eng::Log::Error("CutScene_Script \"{}\": no caption {} (it has {})", gameObject().name, index,
                         TextStrings.size());

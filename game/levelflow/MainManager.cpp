@@ -321,7 +321,7 @@ void MainManager::JetDestroyed() {
         // A jet shot down in a level without a jet wave set counts for coins only.
         eng::Log::Warn("MainManager: level {} has no jet waves; the jet counts for coins only", level);
     }
-    eng::Log::Info("Jet Destroyed");
+    eng::Log::Debug("Jet Destroyed");
     UpdateScore();
     CoinsEarned(100);
     if (explosionSound) explosionSound->Play();
@@ -388,7 +388,7 @@ void MainManager::acceptMission() {
     } else if (state == playerstate::bus) {
         if (currentState != playerstate::bus && th) th->TransformToCar();
     } else if (state == playerstate::spaceShip) {
-        eng::Log::Info("insiteBus");
+        eng::Log::Debug("insiteBus");
         if (currentState != playerstate::spaceShip && th) th->TransformToSpaceShip();
     }
     if (missionsObj)
@@ -509,7 +509,7 @@ void MainManager::LevelFailedCustom() { Show(failedPanel, true); }
 
 void MainManager::DestroyAllCars() {
     for (DistanceCleanup* car : eng::FindObjectsOfType<DistanceCleanup>(true)) {
-        eng::Log::Info("Destroy Object : {}", car->gameObject().name);
+        eng::Log::Debug("Destroy Object : {}", car->gameObject().name);
         eng::Destroy(car->gameObject());
     }
 }

@@ -31,7 +31,7 @@ void gameOverScript::Touched(eng::Collider& other) {
     // absorbs the repeat.
     if (other.CompareTag("Player")) Fail();
     if (auto* wheel = dynamic_cast<eng::WheelCollider*>(&other)) {
-        eng::Log::Info("{}", other.gameObject().name);
+        eng::Log::Debug("{}", other.gameObject().name);
         if (vehicle::CarController* car = vehicle::CarController::OfWheel(*wheel); car && car->CompareTag("Player")) Fail();
     }
 }

@@ -44,7 +44,7 @@ void ContentHandler::nextContent() {
     const int pages = static_cast<int>(contents.size());
     if (pages == 0) return;
     tempContent = tempContent + 1 >= pages ? 0 : tempContent + 1;
-    eng::Log::Info("Temp Content : {}", tempContent);
+    eng::Log::Debug("Temp Content : {}", tempContent);
     ShowPage(tempContent);
 }
 
@@ -53,7 +53,7 @@ void ContentHandler::prevContent() {
     const int pages = static_cast<int>(contents.size());
     if (pages == 0) return;
     tempContent = tempContent <= 0 ? pages - 1 : tempContent - 1;
-    eng::Log::Info("Temp Content : {}", tempContent);
+    eng::Log::Debug("Temp Content : {}", tempContent);
     ShowPage(tempContent);
 }
 

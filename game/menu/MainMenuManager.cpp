@@ -115,7 +115,7 @@ void MainMenuManager::Update() {
 
 void MainMenuManager::onMainButtonClicked(const std::string& button) {
     if (button != "Play") return;
-    eng::Log::Info("clicked");
+    eng::Log::Debug("clicked");
     Show(PlayerSelectionPanel, true);
     Show(MainMenu, false);
 }

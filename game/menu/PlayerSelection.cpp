@@ -144,7 +144,7 @@ void PlayerSelection::Right() {
 void PlayerSelection::Left() {
     if (characterCount() == 0) return;
     playerIndex = playerIndex - 1 < 0 ? characterCount() - 1 : playerIndex - 1;
-    eng::Log::Info("player index {}", playerIndex);
+    eng::Log::Debug("player index {}", playerIndex);
     UpdatePlayerStatus(playerIndex);
 }
 
@@ -186,7 +186,7 @@ void PlayerSelection::BuyByGems() {
 void PlayerSelection::OnCharacterSelectionPlay() {
     if (MainMenuManager* m = MainMenuManager::instance) MainMenuManager::Show(m->ModeSelection, true);
     UpdatePlayerStatus(playerIndex);
-    eng::Log::Info("Selected Player Index is: {}", playerIndex);
+    eng::Log::Debug("Selected Player Index is: {}", playerIndex);
 }
 
 }  // namespace game

@@ -131,7 +131,7 @@ void TransformHandler::EnableCanvas(bool rCanvas, bool cCanvas, bool sSCanvas, b
     Show(carCanvas, cCanvas);
     Show(spaceShipCanvas, sSCanvas);
     Show(heliCanvas, hCanvas);
-    eng::Log::Info("EnableCanvas Called");
+    eng::Log::Debug("EnableCanvas Called");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,7 +219,7 @@ void TransformHandler::ShowBusFromRobot() {
 // Back to robot
 
 void TransformHandler::TransformToRobot() {
-    eng::Log::Info("TransformToRobot from {}", ToString(currentState));
+    eng::Log::Debug("TransformToRobot from {}", ToString(currentState));
     eng::GameObject* bus = CurrentBus();
     Show(Car, false);
     if (bus) bus->SetActive(false);
