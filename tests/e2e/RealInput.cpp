@@ -54,9 +54,9 @@ std::unique_ptr<eng::Engine> RealInputTest::MakeEngine() {
     options.height = kHeight;
     platform_ = std::make_unique<app::Platform>();
     if (!platform_->Open(*made, options)) platform_.reset();
+    else SetDrawing(drawing_);  // a relaunch keeps what the test chose
     mouse_ = {kWidth * 0.5f, kHeight * 0.5f};
     buttonsHeld_ = 0;
-    drawing_ = true;
     return made;
 }
 
@@ -187,9 +187,15 @@ void RealInputTest::ClickAt(eng::Vec2 at, int button) {
 }
 
 bool RealInputTest::Click(const std::string& path) {
+    const eng::GameObject* go = eng::ui::FindIncludingHidden(path);
+    EXPECT_TRUE(go) << "cannot click " << path << ": there is no object at that path";
+    return go && Click(*go);
+}
+
+bool RealInputTest::Click(const eng::GameObject& widget) {
     eng::Vec2 centre;
-    const std::string why = WhyNotClickable(path, &centre);
-    EXPECT_TRUE(why.empty()) << "cannot click " << path << ": " << why;
+    const std::string why = eng::ui::WhyUnreachable(widget, centre);
+    EXPECT_TRUE(why.empty()) << "cannot click " << widget.path() << ": " << why;
     if (!why.empty()) return false;
     ClickAt(ToWindow(centre));
     return true;

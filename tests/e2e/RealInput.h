@@ -11,10 +11,10 @@
 //         HoldKey("w", 5.0);              // key down, five seconds of frames, key up
 //     }
 //
-// Frames are a fixed 1/60 s each, wrapped in the app's BeforeFrame/AfterFrame. Drawing every
-// frame with the software rasteriser costs tens of milliseconds, so a long story may turn it
-// off between the moments that need the picture (SetDrawing); the window, its size and the
-// event pump stay the same either way.
+// Frames are a fixed 1/60 s each, wrapped in the app's BeforeFrame/AfterFrame. Drawing a level
+// frame with the software rasteriser costs ~90 ms (a frame without drawing ~10 ms), so frames
+// are not drawn unless a test turns it on (SetDrawing) or takes a Screenshot; the window, its
+// size, the UI's layout and the event pump are the same either way.
 #pragma once
 
 #include "SessionFixture.h"
@@ -31,6 +31,9 @@
 
 namespace app {
 class Platform;
+}
+namespace eng {
+class GameObject;
 }
 
 namespace e2e {
@@ -71,6 +74,7 @@ protected:
     /// releases, one frame. A test failure (and false) when it is missing, hidden, off screen
     /// or covered by another widget.
     bool Click(const std::string& path);
+    bool Click(const eng::GameObject& widget);
     /// The same at a window point.
     void ClickAt(eng::Vec2 at, int button = SDL_BUTTON_LEFT);
 
@@ -93,7 +97,7 @@ protected:
     eng::ScreenRect DrawnRect(const std::string& path) const;
     /// Why a press on the centre of `path` would not reach it; empty when it would.
     std::string WhyNotClickable(const std::string& path, eng::Vec2* centre = nullptr) const;
-    /// Draws every frame (the default) or none; the UI lays out at the window size either way.
+    /// Draws every frame, or none (the default); the UI lays out at the window size either way.
     void SetDrawing(bool on);
     /// Writes the window's picture as `name`.png to the data folder (and IRONSHIFT_SHOTS_DIR when
     /// set), drawing two frames first when drawing is off.
@@ -113,7 +117,7 @@ private:
     uint32_t buttonsHeld_ = 0;  // SDL_BUTTON masks, so motion while held drags
     SDL_Joystick* gamepad_ = nullptr;
     bool ownsControllerInit_ = false;
-    bool drawing_ = true;
+    bool drawing_ = false;
 };
 
 }  // namespace e2e

@@ -22,6 +22,7 @@ protected:
 };
 
 TEST_F(RealInputHands, PushedWKeyAndAClickOnTheDrawnButtonReachTheGame) {
+    SetDrawing(true);  // the app's whole frame, picture included
     OpenMenu();
     KeyDown("w");
     Tick();

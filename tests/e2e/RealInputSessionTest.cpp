@@ -1,0 +1,394 @@
+// A new player's first session played only by pushed keys, mouse moves and clicks, from where
+// the game really puts the player (after the aeroplane and the sky dive): the controls tutorial,
+// a level won with the power keys and the power buttons, the car driven down a road by W, the
+// bus driven, pause and resume by Esc, and a character bought in the menu by clicks on its
+// buttons as drawn.
+#include "RealInput.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/combat/PowersHandler.h"
+#include "game/enemies/DamageManager.h"
+#include "game/levelflow/MainManager.h"
+#include "game/menu/MenuSelection.h"
+#include "game/transform/TransformHandler.h"
+#include "packages/character/FollowCamera.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+namespace {
+
+using eng::PlayerPrefs;
+using game::MainManager;
+using game::TransformHandler;
+
+eng::Vec3 Flat(eng::Vec3 v) {
+    v.y = 0;
+    const float len = glm::length(v);
+    return len > 1e-4f ? v / len : eng::Vec3{0, 0, 0};
+}
+
+float FlatDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+class FirstSessionByHand : public e2e::RealInputTest {
+protected:
+    void TearDown() override {
+        if (engine) HoldOnly({});
+        RealInputTest::TearDown();
+    }
+
+    /// A player who has done the tutorial, in the menu.
+    void OpenMenuAsReturningPlayer() {
+        PlayerPrefs::SetInt("TutorialLevel", 1);
+        eng::SceneManager::LoadScene("splash");
+        ASSERT_TRUE(RunUntil([] { return Active("MainMenu/PlayButton"); }, 10.0)) << "the menu never showed";
+        RunFor(0.5);
+    }
+
+    /// PLAY, NEXT, SELECT and PLAY on the level grid, each clicked where it is drawn.
+    void ClickIntoNextLevel() {
+        for (const char* path : {"MainMenu/PlayButton", "PlayerSelectionPanel/NextButton", "ModeSelection/SelectModeButton",
+                                 "LevelPanel/PlayLevelButton"}) {
+            ASSERT_TRUE(RunUntil([path] { return Active(path); }, 5.0)) << path << " never showed";
+            RunFor(0.3);
+            ASSERT_TRUE(Click(path));
+        }
+        ASSERT_TRUE(RunUntil([] { return MainManager::instance != nullptr; }, 30.0)) << "the level never loaded";
+    }
+
+    /// Waits through the opening (aeroplane, dive, landing) for the objective window and clicks
+    /// its START where it is drawn.
+    void ClickStartAfterLanding() {
+        MainManager* mm = MainManager::instance;
+        ASSERT_TRUE(mm);
+        ASSERT_TRUE(RunUntil([mm] { return mm->objectivePanel && mm->objectivePanel->activeInHierarchy(); }, 120.0))
+            << "the objective window never showed";
+        RunFor(0.5);
+        ASSERT_TRUE(Click("PanelCanvas/objectivePanel/Card/StartButton"));
+        ASSERT_TRUE(RunUntil([mm] { return !mm->objectivePanel->activeInHierarchy(); }, 1.0)) << "START did not close it";
+    }
+
+    void ReachPlay() {
+        ASSERT_NO_FATAL_FAILURE(OpenMenuAsReturningPlayer());
+        ASSERT_NO_FATAL_FAILURE(ClickIntoNextLevel());
+        ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding());
+    }
+
+    /// Holds exactly `keys`, pressing and releasing only what changed, as fingers on keys do.
+    void HoldOnly(const std::set<std::string>& keys) {
+        for (auto it = held_.begin(); it != held_.end();) {
+            if (keys.count(*it)) {
+                ++it;
+                continue;
+            }
+            KeyUp(*it);
+            it = held_.erase(it);
+        }
+        for (const std::string& k : keys)
+            if (held_.insert(k).second) KeyDown(k);
+    }
+
+    /// The WASD keys that walk the robot toward `target`, read against the camera as a player
+    /// reads them off the screen: eight directions, a key for each half-axis past 22.5 degrees.
+    std::set<std::string> WalkKeysToward(eng::Vec3 target) const {
+        const TransformHandler* th = TransformHandler::instance;
+        const eng::Transform* cam = th && th->robotCam ? th->robotCam->cameraTransform() : nullptr;
+        if (!cam || !th->Robot) return {};
+        const eng::Vec3 dir = Flat(target - th->Robot->transform().position());
+        const float ahead = glm::dot(dir, Flat(cam->forward())), right = glm::dot(dir, Flat(cam->right()));
+        constexpr float kSin22 = 0.38f;
+        std::set<std::string> keys;
+        if (ahead > kSin22) keys.insert("w");
+        if (ahead < -kSin22) keys.insert("s");
+        if (right > kSin22) keys.insert("d");
+        if (right < -kSin22) keys.insert("a");
+        return keys;
+    }
+
+    /// A/D that turn a vehicle whose forward is `forward` toward `goal`; none when it is ahead.
+    static std::set<std::string> SteerKeysToward(eng::Vec3 from, eng::Vec3 forward, eng::Vec3 goal) {
+        const eng::Vec3 f = Flat(forward), to = Flat(goal - from);
+        const float side = f.z * to.x - f.x * to.z;  // > 0: the goal is to the right (y up)
+        if (glm::dot(f, to) > 0.985f) return {};      // within ~10 degrees
+        return {side > 0 ? "d" : "a"};
+    }
+
+    static eng::GameObject* NearestEnemyTo(eng::Vec3 at) {
+        eng::GameObject* best = nullptr;
+        float bestDistance = 1e30f;
+        for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>()) {
+            if (!d->isEnemy || d->isDead || d->HP <= 0 || !d->gameObject().activeInHierarchy()) continue;
+            const float dist = FlatDistance(d->transform().position(), at);
+            if (dist < bestDistance) bestDistance = dist, best = &d->gameObject();
+        }
+        return best;
+    }
+
+    const std::vector<eng::Ref<eng::GameObject>>& PowerButtons() const {
+        MainManager* mm = MainManager::instance;
+        const std::vector<eng::Ref<eng::GameObject>>* groups[] = {&mm->powerBtns_Player1, &mm->powerBtns_Player2,
+                                                                   &mm->powerBtns_Player3, &mm->powerBtns_Player4,
+                                                                   &mm->powerBtns_Player5};
+        return *groups[game::PlayerSelection::selectedPlayerIndex];
+    }
+
+    /// Walks to the nearest enemy robot by WASD and uses the powers on it in turn, the odd
+    /// ones by their number key and the even ones by a click on their button, until it falls.
+    bool FightNearestByHand(double seconds) {
+        MainManager* mm = MainManager::instance;
+        TransformHandler* th = TransformHandler::instance;
+        if (!mm || !th || !th->Robot) return false;
+        eng::GameObject* first = NearestEnemyTo(th->Robot->transform().position());
+        if (!first) return false;
+        eng::Ref<eng::GameObject> enemy = *first;
+        auto alive = [&] {
+            const auto* d = enemy ? enemy->GetComponent<game::DamageManager>() : nullptr;
+            return d && !d->isDead && d->HP > 0;
+        };
+        const auto& powers = PowerButtons();
+        auto* handler = th->Robot->GetComponent<game::PowersHandler>();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && alive(); ++frame) {
+            if (mm->isFailed || mm->isPlayed || !th->Robot->activeInHierarchy()) break;
+            if (FlatDistance(enemy->transform().position(), th->Robot->transform().position()) > 6.0f) {
+                HoldOnly(WalkKeysToward(enemy->transform().position()));
+                Tick();
+                continue;
+            }
+            HoldOnly({});
+            const size_t which = static_cast<size_t>(powersUsed_) % powers.size();
+            const eng::GameObject* button = powers.empty() ? nullptr : powers[which].get();
+            if (!button || !button->activeInHierarchy()) return false;
+            if (powersUsed_ % 2 == 0) {
+                PressKey(std::to_string(which + 1));
+                ++powersByKey_;
+            } else {
+                if (!Click(*button)) return false;
+                ++powersByClick_;
+            }
+            ++powersUsed_;
+            if (handler && handler->isPerformingPower) ++powersStarted_;
+            RunFor(3.5);  // the power plays out and what it threw lands
+            frame += 210;
+        }
+        HoldOnly({});
+        return !alive();
+    }
+
+    /// The text of the tutorial hint showing now, lower case; empty when none shows.
+    static std::string ShownHint() {
+        MainManager* mm = MainManager::instance;
+        if (!mm) return {};
+        for (const auto& card : mm->TutorialObjects) {
+            if (!card || !card->activeInHierarchy()) continue;
+            if (const eng::Text* t = card->GetComponentInChildren<eng::Text>()) return Lower(t->text);
+        }
+        return {};
+    }
+
+    /// Switches by `key` to `form` and waits until its driving controls show, as a player waits.
+    void SwitchTo(const char* key, game::playerstate form) {
+        TransformHandler* th = TransformHandler::instance;
+        PressKey(key);
+        ASSERT_TRUE(RunUntil([th, form] { return th->currentState == form && th->carCanvas->activeInHierarchy(); }, 6.0))
+            << key << " did not bring up the driving controls";
+        RunFor(0.5);
+    }
+
+    std::set<std::string> held_;
+    int powersUsed_ = 0, powersByKey_ = 0, powersByClick_ = 0, powersStarted_ = 0;
+};
+
+bool Has(const std::string& text, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(), [&](const char* w) { return text.find(w) != std::string::npos; });
+}
+
+TEST_F(FirstSessionByHand, TheTutorialIsPlayedByKeysAndTheMouseAndEndsInTheMenu) {
+    // A first launch goes from the splash into the tutorial; each hint is answered with the
+    // input it asks for: fire by its key, the look by moving the mouse, the move by D.
+    eng::SceneManager::LoadScene("splash");
+    ASSERT_TRUE(RunUntil([] { return MainManager::instance != nullptr; }, 15.0)) << "the tutorial never loaded";
+    MainManager* mm = MainManager::instance;
+    std::set<std::string> answered;
+    const bool backInMenu = RunUntil(
+        [&] {
+            if (SceneName() == "MAINMENU") return game::MainMenuManager::instance != nullptr;
+            if (!MainManager::instance || MainManager::instance != mm) return false;
+            const std::string hint = ShownHint();
+            if (Has(hint, {"fire", "attack", "ctrl"})) {
+                HoldKey("left ctrl", 0.5);
+                answered.insert("fire");
+            } else if (Has(hint, {"look", "mouse", "swipe"})) {
+                for (int i = 0; i < 20; ++i) {
+                    MouseMoveBy({8, 0});
+                    Tick();
+                }
+                answered.insert("look");
+            } else if (Has(hint, {"move", "stick", "walk", "steer", "press d"})) {
+                HoldKey("d", 0.5);
+                answered.insert("move");
+            } else if (Has(hint, {"fight", "defeat", "enemy", "destroy", "power"})) {
+                FightNearestByHand(20.0);
+                answered.insert("fight");
+            }
+            return false;
+        },
+        120.0);
+    ASSERT_TRUE(backInMenu) << "the tutorial did not end in the menu; hint showing: \"" << ShownHint() << "\"";
+    for (const char* lesson : {"fire", "look", "move"}) EXPECT_TRUE(answered.count(lesson)) << lesson << " was never asked";
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialLevel", 0), 1);
+    ASSERT_TRUE(RunUntil([] { return Active("MainMenu/PlayButton"); }, 5.0));
+    EXPECT_TRUE(Screenshot("realinput-tutorial-menu"));
+}
+
+TEST_F(FirstSessionByHand, TheFirstLevelIsWonWithThePowerKeysAndThePowerButtons) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    MainManager* mm = MainManager::instance;
+    const int coins = PlayerPrefs::GetInt("CashEarned", 0), gems = PlayerPrefs::GetInt("DiamondsEarned", 0);
+    EXPECT_TRUE(Screenshot("realinput-level-start"));
+    for (int round = 0; round < 40 && !mm->isPlayed && !mm->isFailed; ++round)
+        if (!FightNearestByHand(25.0)) Tick();
+    ASSERT_TRUE(RunUntil([mm] { return mm->CompletedPanel && mm->CompletedPanel->activeInHierarchy(); }, 10.0))
+        << "points " << mm->pointsScored << " of " << mm->CurrentTarget() << (mm->isFailed ? ", the level was lost" : "");
+    EXPECT_TRUE(Screenshot("realinput-level-won"));
+    EXPECT_GT(powersByKey_, 0);
+    EXPECT_GT(powersByClick_, 0);
+    EXPECT_GT(powersStarted_, 0) << "no power started from " << powersUsed_ << " presses and clicks";
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelsCompleted", 0), 1);
+    EXPECT_GE(PlayerPrefs::GetInt("CashEarned", 0), coins + 500);
+    EXPECT_EQ(PlayerPrefs::GetInt("DiamondsEarned", 0), gems + 10);
+    // The completion screen's main choice by its key: the next level loads.
+    PressKey("return");
+    EXPECT_TRUE(RunUntil([] { return MainManager::instance && game::MainMenuManager::LevelNum == 1; }, 20.0));
+}
+
+// The city's roads lie every 100 m along both axes, 14 m wide, with 4 m of sidewalk each side.
+float OffStreet(float v) { return std::fabs(v - std::round(v / 100.0f) * 100.0f); }
+constexpr float kHalfRoad = 7.0f, kHalfStreet = 11.0f;
+
+// Faulty now: at the sky dive's landing spot the car's wheels sit under the ground and W does not move it.
+TEST_F(FirstSessionByHand, DISABLED_TheCarDrivesFiftyMetresDownTheRoadByW) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    TransformHandler* th = TransformHandler::instance;
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("c", game::playerstate::car));
+    const eng::Transform& car = th->Car->transform();
+    const eng::Vec3 start = car.position();
+    ASSERT_TRUE(OffStreet(start.x) < kHalfRoad || OffStreet(start.z) < kHalfRoad)
+        << "the car is not on a road: " << start.x << ", " << start.z;
+    // Down the road it stands on, the way its nose points more, steering by A and D as needed.
+    const bool alongX = OffStreet(start.z) < kHalfRoad;
+    const eng::Vec3 f = Flat(car.forward());
+    const float way = (alongX ? f.x : f.z) >= 0 ? 1.0f : -1.0f;
+    const eng::Vec3 goal = alongX ? eng::Vec3{start.x + way * 80.0f, start.y, std::round(start.z / 100.0f) * 100.0f}
+                                  : eng::Vec3{std::round(start.x / 100.0f) * 100.0f, start.y, start.z + way * 80.0f};
+    const bool drove = RunUntil(
+        [&] {
+            std::set<std::string> keys = SteerKeysToward(car.position(), car.forward(), goal);
+            keys.insert("w");
+            HoldOnly(keys);
+            return FlatDistance(car.position(), start) >= 50.0f;
+        },
+        15.0);
+    HoldOnly({});
+    const eng::Vec3 end = car.position();
+    EXPECT_TRUE(drove) << "W drove the car " << FlatDistance(end, start) << " m in 15 s";
+    EXPECT_LT(alongX ? OffStreet(end.z) : OffStreet(end.x), kHalfStreet) << "the car left the street at " << end.x << ", " << end.z;
+    EXPECT_GT(std::fabs(alongX ? end.x - start.x : end.z - start.z), 40.0f) << "the car went across the road, not down it";
+    EXPECT_GT(end.y, 0.0f) << "the car is sunk into the road";
+    EXPECT_LT(end.y, 1.0f) << "the car hangs above the road";
+    EXPECT_TRUE(Screenshot("realinput-car-driven"));
+}
+
+// Faulty now: at the sky dive's landing spot the bus's wheels sit under the ground and W does not move it.
+TEST_F(FirstSessionByHand, DISABLED_TheBusDrivesByW) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    TransformHandler* th = TransformHandler::instance;
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("b", game::playerstate::bus));
+    const eng::GameObject* bus = th->CurrentBus();
+    ASSERT_TRUE(bus);
+    const eng::Vec3 start = bus->transform().position();
+    const bool drove = HoldKeyUntil("w", [&] { return FlatDistance(bus->transform().position(), start) >= 25.0f; }, 10.0);
+    const eng::Vec3 end = bus->transform().position();
+    EXPECT_TRUE(drove) << "W drove the bus " << FlatDistance(end, start) << " m in 10 s";
+    EXPECT_GT(end.y, 0.0f) << "the bus is sunk into the road";
+    EXPECT_LT(end.y, 1.5f) << "the bus hangs above the road";
+    EXPECT_TRUE(Screenshot("realinput-bus-driven"));
+}
+
+// Faulty now: Esc on PAUSED presses both the pause button and RESUME, so the level stays paused.
+TEST_F(FirstSessionByHand, DISABLED_EscPausesTheLevelAndEscResumesIt) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    MainManager* mm = MainManager::instance;
+    RunFor(1.0);
+    PressKey("escape");
+    ASSERT_TRUE(mm->pausePanel->activeInHierarchy()) << "Esc pauses";
+    EXPECT_LT(eng::Time::timeScale, 0.001f);
+    const double pausedAt = eng::Time::time;
+    RunFor(1.0);
+    EXPECT_NEAR(eng::Time::time, pausedAt, 1e-3) << "game time stands still behind PAUSED";
+    EXPECT_TRUE(Screenshot("realinput-paused"));
+    PressKey("escape");
+    RunFor(0.5);
+    EXPECT_FALSE(mm->pausePanel->activeInHierarchy()) << "Esc on PAUSED resumes";
+    EXPECT_EQ(eng::Time::timeScale, 1.0f);
+    EXPECT_GT(eng::Time::time, pausedAt + 0.3) << "game time runs again";
+}
+
+TEST_F(FirstSessionByHand, ThePauseButtonAndResumeWorkByTheMouse) {
+    ASSERT_NO_FATAL_FAILURE(ReachPlay());
+    MainManager* mm = MainManager::instance;
+    RunFor(1.0);
+    ASSERT_TRUE(Click("HudCanvas/PauseButton"));
+    ASSERT_TRUE(mm->pausePanel->activeInHierarchy());
+    EXPECT_LT(eng::Time::timeScale, 0.001f);
+    const double pausedAt = eng::Time::time;
+    RunFor(1.0);
+    EXPECT_NEAR(eng::Time::time, pausedAt, 1e-3) << "game time stands still behind PAUSED";
+    ASSERT_TRUE(Click("PanelCanvas/pausePanel/Card/Resume"));
+    RunFor(0.5);
+    EXPECT_FALSE(mm->pausePanel->activeInHierarchy());
+    EXPECT_EQ(eng::Time::timeScale, 1.0f);
+    EXPECT_GT(eng::Time::time, pausedAt + 0.3) << "game time runs again";
+}
+
+TEST_F(FirstSessionByHand, ACharacterAndTheAdvancedModesAreBoughtByClicksOnTheButtonsAsDrawn) {
+    PlayerPrefs::SetInt("CashEarned", 9000);
+    ASSERT_NO_FATAL_FAILURE(OpenMenuAsReturningPlayer());
+    EXPECT_TRUE(Click("MainMenu/PlayButton"));
+    ASSERT_TRUE(RunUntil([] { return Active("PlayerSelectionPanel/RightButton"); }, 3.0));
+    EXPECT_TRUE(Click("PlayerSelectionPanel/RightButton"));  // the second robot: for sale
+    RunFor(0.5);
+    EXPECT_FALSE(Active("PlayerSelectionPanel/NextButton")) << "a robot for sale cannot be played yet";
+    EXPECT_TRUE(Screenshot("realinput-store-robot"));
+    ASSERT_TRUE(Click("PlayerSelectionPanel/BuyByCoins"));
+    EXPECT_EQ(PlayerPrefs::GetInt("CashEarned", 0), 6000);
+    EXPECT_EQ(PlayerPrefs::GetInt("UnlockPlayer1", 0), 1);
+    ASSERT_TRUE(RunUntil([] { return Active("PlayerSelectionPanel/PurchasedPanel/Box/OkButton"); }, 3.0));
+    EXPECT_TRUE(Click("PlayerSelectionPanel/PurchasedPanel/Box/OkButton"));
+    ASSERT_TRUE(RunUntil([] { return Active("PlayerSelectionPanel/NextButton"); }, 3.0)) << "the bought robot can be played";
+    EXPECT_TRUE(Click("PlayerSelectionPanel/NextButton"));
+
+    ASSERT_TRUE(RunUntil([] { return Active("ModeSelection/ModeCard3"); }, 3.0));
+    EXPECT_TRUE(Click("ModeSelection/ModeCard3"));
+    ASSERT_TRUE(RunUntil([] { return Active("UnlockAdvancedModePanel/Box/YesButton"); }, 3.0));
+    EXPECT_TRUE(Click("UnlockAdvancedModePanel/Box/YesButton"));
+    EXPECT_EQ(PlayerPrefs::GetInt("AdvancedMode", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("CashEarned", 0), 1000);
+    ASSERT_TRUE(RunUntil([] { return Active("PurchasedSuccessfully/Box/OkButton"); }, 3.0));
+    EXPECT_TRUE(Click("PurchasedSuccessfully/Box/OkButton"));
+    RunFor(0.5);
+    EXPECT_FALSE(Active("PurchasedSuccessfully"));
+    EXPECT_EQ(game::PlayerSelection::selectedPlayerIndex, 1);
+}
+
+}  // namespace
