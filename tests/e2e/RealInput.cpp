@@ -192,6 +192,32 @@ bool RealInputTest::Click(const std::string& path) {
     return go && Click(*go);
 }
 
+bool RealInputTest::ReachableCentre(const std::string& path, const char* verb, eng::Vec2& at) const {
+    eng::Vec2 centre;
+    const std::string why = WhyNotClickable(path, &centre);
+    EXPECT_TRUE(why.empty()) << "cannot " << verb << " " << path << ": " << why;
+    at = ToWindow(centre);
+    return why.empty();
+}
+
+bool RealInputTest::MouseDownOn(const std::string& path, int button) {
+    eng::Vec2 at;
+    if (!ReachableCentre(path, "press", at)) return false;
+    MouseMoveTo(at);
+    Tick();
+    MouseButtonDown(button);
+    return true;
+}
+
+bool RealInputTest::HoldMouseOn(const std::string& path, double seconds) {
+    if (!MouseDownOn(path)) return false;
+    Tick();
+    RunFor(seconds);
+    MouseButtonUp();
+    Tick();
+    return true;
+}
+
 bool RealInputTest::Click(const eng::GameObject& widget) {
     eng::Vec2 centre;
     const std::string why = eng::ui::WhyUnreachable(widget, centre);
@@ -221,14 +247,15 @@ void RealInputTest::FingerDown(int64_t finger, eng::Vec2 at) { Finger(SDL_FINGER
 void RealInputTest::FingerMove(int64_t finger, eng::Vec2 at) { Finger(SDL_FINGERMOTION, finger, at); }
 void RealInputTest::FingerUp(int64_t finger, eng::Vec2 at) { Finger(SDL_FINGERUP, finger, at); }
 
-bool RealInputTest::Touch(const std::string& path, int64_t finger) {
-    eng::Vec2 centre;
-    const std::string why = WhyNotClickable(path, &centre);
-    EXPECT_TRUE(why.empty()) << "cannot touch " << path << ": " << why;
-    if (!why.empty()) return false;
-    FingerDown(finger, ToWindow(centre));
+bool RealInputTest::Touch(const std::string& path, int64_t finger) { return HoldFingerOn(path, 0.0, finger); }
+
+bool RealInputTest::HoldFingerOn(const std::string& path, double seconds, int64_t finger) {
+    eng::Vec2 at;
+    if (!ReachableCentre(path, "touch", at)) return false;
+    FingerDown(finger, at);
     Tick();
-    FingerUp(finger, ToWindow(centre));
+    RunFor(seconds);
+    FingerUp(finger, at);
     Tick();
     return true;
 }

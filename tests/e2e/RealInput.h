@@ -77,6 +77,11 @@ protected:
     bool Click(const eng::GameObject& widget);
     /// The same at a window point.
     void ClickAt(eng::Vec2 at, int button = SDL_BUTTON_LEFT);
+    /// Moves to the centre of `path` as drawn, one frame, and presses `button`; it stays held
+    /// until MouseButtonUp (as a thumb holds GAS). False, and a test failure, when unreachable.
+    bool MouseDownOn(const std::string& path, int button = SDL_BUTTON_LEFT);
+    /// Holds the left button on `path` for `seconds`, releases it there, one frame.
+    bool HoldMouseOn(const std::string& path, double seconds);
 
     // --- Fingers, in window pixels; `finger` is any id that stays the same for one touch. ---
     void FingerDown(int64_t finger, eng::Vec2 at);
@@ -84,6 +89,8 @@ protected:
     void FingerUp(int64_t finger, eng::Vec2 at);
     /// A finger down on the centre of `path` as drawn, one frame, up, one frame.
     bool Touch(const std::string& path, int64_t finger = 1);
+    /// A finger held on the centre of `path` for `seconds`, then lifted there, one frame.
+    bool HoldFingerOn(const std::string& path, double seconds, int64_t finger = 1);
 
     // --- A gamepad: a virtual game controller SDL reports as plugged in. ---
     /// Plugs it in and runs a frame so the app opens it; false (with why) when SDL cannot.
@@ -108,6 +115,9 @@ private:
     void Key(SDL_Keycode key, bool down);
     void MouseButton(int button, bool down);
     void Finger(uint32_t type, int64_t finger, eng::Vec2 at);
+    /// The centre of `path` in window pixels; false, and a test failure naming `verb`, when a
+    /// press there would not reach it.
+    bool ReachableCentre(const std::string& path, const char* verb, eng::Vec2& at) const;
     /// Window pixels from UI pixels (they differ only on high-density screens).
     eng::Vec2 ToWindow(eng::Vec2 uiPixel) const;
     uint32_t windowId() const;

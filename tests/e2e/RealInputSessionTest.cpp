@@ -220,12 +220,17 @@ TEST_F(FirstSessionByHand, TheTutorialIsPlayedByKeysAndTheMouseAndEndsInTheMenu)
     ASSERT_TRUE(RunUntil([] { return MainManager::instance != nullptr; }, 15.0)) << "the tutorial never loaded";
     MainManager* mm = MainManager::instance;
     std::set<std::string> answered;
+    bool shotHint = false;
     const bool backInMenu = RunUntil(
         [&] {
             if (SceneName() == "MAINMENU") return game::MainMenuManager::instance != nullptr;
             if (!MainManager::instance || MainManager::instance != mm) return false;
             const std::string hint = ShownHint();
             if (Has(hint, {"fire", "attack", "ctrl"})) {
+                if (!shotHint) {
+                    RunFor(1.0);  // the hint types itself in
+                    shotHint = Screenshot("realinput-tutorial-hint");
+                }
                 HoldKey("left ctrl", 0.5);
                 answered.insert("fire");
             } else if (Has(hint, {"look", "mouse", "swipe"})) {
@@ -246,6 +251,7 @@ TEST_F(FirstSessionByHand, TheTutorialIsPlayedByKeysAndTheMouseAndEndsInTheMenu)
         120.0);
     ASSERT_TRUE(backInMenu) << "the tutorial did not end in the menu; hint showing: \"" << ShownHint() << "\"";
     for (const char* lesson : {"fire", "look", "move"}) EXPECT_TRUE(answered.count(lesson)) << lesson << " was never asked";
+    EXPECT_TRUE(shotHint);
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialLevel", 0), 1);
     ASSERT_TRUE(RunUntil([] { return Active("MainMenu/PlayButton"); }, 5.0));
     EXPECT_TRUE(Screenshot("realinput-tutorial-menu"));

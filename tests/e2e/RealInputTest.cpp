@@ -61,6 +61,18 @@ TEST_F(RealInputHands, MouseMotionFingersAndHeldKeysReachTheGame) {
     ASSERT_TRUE(Touch("MainMenu/PlayButton"));
     EXPECT_TRUE(RunUntil([] { return Active("PlayerSelectionPanel/NextButton"); }, 2.0));
 
+    // A held mouse button on a drawn button: pressed for as long as it is held, clicked on release.
+    ASSERT_TRUE(Click("PlayerSelectionPanel/BackButton"));
+    ASSERT_TRUE(RunUntil([] { return Active("MainMenu/PlayButton"); }, 2.0));
+    ASSERT_TRUE(MouseDownOn("MainMenu/PlayButton"));
+    RunFor(0.5);
+    EXPECT_TRUE(eng::Input::GetMouseButton(0));
+    EXPECT_FALSE(Active("PlayerSelectionPanel")) << "a button acts on release";
+    MouseButtonUp();
+    Tick();
+    EXPECT_FALSE(eng::Input::GetMouseButton(0));
+    EXPECT_TRUE(RunUntil([] { return Active("PlayerSelectionPanel/NextButton"); }, 2.0));
+
     // A held key stays held for the whole hold, and is up after it.
     int heldFrames = 0;
     KeyDown("left ctrl");
