@@ -3,22 +3,17 @@
 // a level won with the power keys and the power buttons, the car driven down a road by W, the
 // bus driven, pause and resume by Esc, and a character bought in the menu by clicks on its
 // buttons as drawn.
-#include "RealInput.h"
+#include "RealInputSession.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/Text.h"
-#include "game/combat/PowersHandler.h"
-#include "game/enemies/DamageManager.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
-#include "packages/character/FollowCamera.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -28,186 +23,7 @@ using eng::PlayerPrefs;
 using game::MainManager;
 using game::TransformHandler;
 
-eng::Vec3 Flat(eng::Vec3 v) {
-    v.y = 0;
-    const float len = glm::length(v);
-    return len > 1e-4f ? v / len : eng::Vec3{0, 0, 0};
-}
-
-float FlatDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-class FirstSessionByHand : public e2e::RealInputTest {
-protected:
-    void TearDown() override {
-        if (engine) HoldOnly({});
-        RealInputTest::TearDown();
-    }
-
-    /// A player who has done the tutorial, in the menu.
-    void OpenMenuAsReturningPlayer() {
-        PlayerPrefs::SetInt("TutorialLevel", 1);
-        eng::SceneManager::LoadScene("splash");
-        ASSERT_TRUE(RunUntil([] { return Active("MainMenu/PlayButton"); }, 10.0)) << "the menu never showed";
-        RunFor(0.5);
-    }
-
-    /// PLAY, NEXT, SELECT and PLAY on the level grid, each clicked where it is drawn.
-    void ClickIntoNextLevel() {
-        for (const char* path : {"MainMenu/PlayButton", "PlayerSelectionPanel/NextButton", "ModeSelection/SelectModeButton",
-                                 "LevelPanel/PlayLevelButton"}) {
-            ASSERT_TRUE(RunUntil([path] { return Active(path); }, 5.0)) << path << " never showed";
-            RunFor(0.3);
-            ASSERT_TRUE(Click(path));
-        }
-        ASSERT_TRUE(RunUntil([] { return MainManager::instance != nullptr; }, 30.0)) << "the level never loaded";
-    }
-
-    /// Waits through the opening (aeroplane, dive, landing) for the objective window and clicks
-    /// its START where it is drawn.
-    void ClickStartAfterLanding() {
-        MainManager* mm = MainManager::instance;
-        ASSERT_TRUE(mm);
-        ASSERT_TRUE(RunUntil([mm] { return mm->objectivePanel && mm->objectivePanel->activeInHierarchy(); }, 120.0))
-            << "the objective window never showed";
-        RunFor(0.5);
-        ASSERT_TRUE(Click("PanelCanvas/objectivePanel/Card/StartButton"));
-        ASSERT_TRUE(RunUntil([mm] { return !mm->objectivePanel->activeInHierarchy(); }, 1.0)) << "START did not close it";
-    }
-
-    void ReachPlay() {
-        ASSERT_NO_FATAL_FAILURE(OpenMenuAsReturningPlayer());
-        ASSERT_NO_FATAL_FAILURE(ClickIntoNextLevel());
-        ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding());
-    }
-
-    /// Holds exactly `keys`, pressing and releasing only what changed, as fingers on keys do.
-    void HoldOnly(const std::set<std::string>& keys) {
-        for (auto it = held_.begin(); it != held_.end();) {
-            if (keys.count(*it)) {
-                ++it;
-                continue;
-            }
-            KeyUp(*it);
-            it = held_.erase(it);
-        }
-        for (const std::string& k : keys)
-            if (held_.insert(k).second) KeyDown(k);
-    }
-
-    /// The WASD keys that walk the robot toward `target`, read against the camera as a player
-    /// reads them off the screen: eight directions, a key for each half-axis past 22.5 degrees.
-    std::set<std::string> WalkKeysToward(eng::Vec3 target) const {
-        const TransformHandler* th = TransformHandler::instance;
-        const eng::Transform* cam = th && th->robotCam ? th->robotCam->cameraTransform() : nullptr;
-        if (!cam || !th->Robot) return {};
-        const eng::Vec3 dir = Flat(target - th->Robot->transform().position());
-        const float ahead = glm::dot(dir, Flat(cam->forward())), right = glm::dot(dir, Flat(cam->right()));
-        constexpr float kSin22 = 0.38f;
-        std::set<std::string> keys;
-        if (ahead > kSin22) keys.insert("w");
-        if (ahead < -kSin22) keys.insert("s");
-        if (right > kSin22) keys.insert("d");
-        if (right < -kSin22) keys.insert("a");
-        return keys;
-    }
-
-    /// A/D that turn a vehicle whose forward is `forward` toward `goal`; none when it is ahead.
-    static std::set<std::string> SteerKeysToward(eng::Vec3 from, eng::Vec3 forward, eng::Vec3 goal) {
-        const eng::Vec3 f = Flat(forward), to = Flat(goal - from);
-        const float side = f.z * to.x - f.x * to.z;  // > 0: the goal is to the right (y up)
-        if (glm::dot(f, to) > 0.985f) return {};      // within ~10 degrees
-        return {side > 0 ? "d" : "a"};
-    }
-
-    static eng::GameObject* NearestEnemyTo(eng::Vec3 at) {
-        eng::GameObject* best = nullptr;
-        float bestDistance = 1e30f;
-        for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>()) {
-            if (!d->isEnemy || d->isDead || d->HP <= 0 || !d->gameObject().activeInHierarchy()) continue;
-            const float dist = FlatDistance(d->transform().position(), at);
-            if (dist < bestDistance) bestDistance = dist, best = &d->gameObject();
-        }
-        return best;
-    }
-
-    const std::vector<eng::Ref<eng::GameObject>>& PowerButtons() const {
-        MainManager* mm = MainManager::instance;
-        const std::vector<eng::Ref<eng::GameObject>>* groups[] = {&mm->powerBtns_Player1, &mm->powerBtns_Player2,
-                                                                   &mm->powerBtns_Player3, &mm->powerBtns_Player4,
-                                                                   &mm->powerBtns_Player5};
-        return *groups[game::PlayerSelection::selectedPlayerIndex];
-    }
-
-    /// Walks to the nearest enemy robot by WASD and uses the powers on it in turn, the odd
-    /// ones by their number key and the even ones by a click on their button, until it falls.
-    bool FightNearestByHand(double seconds) {
-        MainManager* mm = MainManager::instance;
-        TransformHandler* th = TransformHandler::instance;
-        if (!mm || !th || !th->Robot) return false;
-        eng::GameObject* first = NearestEnemyTo(th->Robot->transform().position());
-        if (!first) return false;
-        eng::Ref<eng::GameObject> enemy = *first;
-        auto alive = [&] {
-            const auto* d = enemy ? enemy->GetComponent<game::DamageManager>() : nullptr;
-            return d && !d->isDead && d->HP > 0;
-        };
-        const auto& powers = PowerButtons();
-        auto* handler = th->Robot->GetComponent<game::PowersHandler>();
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && alive(); ++frame) {
-            if (mm->isFailed || mm->isPlayed || !th->Robot->activeInHierarchy()) break;
-            if (FlatDistance(enemy->transform().position(), th->Robot->transform().position()) > 6.0f) {
-                HoldOnly(WalkKeysToward(enemy->transform().position()));
-                Tick();
-                continue;
-            }
-            HoldOnly({});
-            const size_t which = static_cast<size_t>(powersUsed_) % powers.size();
-            const eng::GameObject* button = powers.empty() ? nullptr : powers[which].get();
-            if (!button || !button->activeInHierarchy()) return false;
-            if (powersUsed_ % 2 == 0) {
-                PressKey(std::to_string(which + 1));
-                ++powersByKey_;
-            } else {
-                if (!Click(*button)) return false;
-                ++powersByClick_;
-            }
-            ++powersUsed_;
-            if (handler && handler->isPerformingPower) ++powersStarted_;
-            RunFor(3.5);  // the power plays out and what it threw lands
-            frame += 210;
-        }
-        HoldOnly({});
-        return !alive();
-    }
-
-    /// The text of the tutorial hint showing now, lower case; empty when none shows.
-    static std::string ShownHint() {
-        MainManager* mm = MainManager::instance;
-        if (!mm) return {};
-        for (const auto& card : mm->TutorialObjects) {
-            if (!card || !card->activeInHierarchy()) continue;
-            if (const eng::Text* t = card->GetComponentInChildren<eng::Text>()) return Lower(t->text);
-        }
-        return {};
-    }
-
-    /// Switches by `key` to `form` and waits until its driving controls show, as a player waits.
-    void SwitchTo(const char* key, game::playerstate form) {
-        TransformHandler* th = TransformHandler::instance;
-        PressKey(key);
-        ASSERT_TRUE(RunUntil([th, form] { return th->currentState == form && th->carCanvas->activeInHierarchy(); }, 6.0))
-            << key << " did not bring up the driving controls";
-        RunFor(0.5);
-    }
-
-    std::set<std::string> held_;
-    int powersUsed_ = 0, powersByKey_ = 0, powersByClick_ = 0, powersStarted_ = 0;
-};
+class FirstSessionByHand : public e2e::RealSessionTest {};
 
 bool Has(const std::string& text, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return text.find(w) != std::string::npos; });
@@ -225,7 +41,7 @@ TEST_F(FirstSessionByHand, TheTutorialIsPlayedByKeysAndTheMouseAndEndsInTheMenu)
         [&] {
             if (SceneName() == "MAINMENU") return game::MainMenuManager::instance != nullptr;
             if (!MainManager::instance || MainManager::instance != mm) return false;
-            const std::string hint = ShownHint();
+            const std::string hint = ShownTutorialHint();
             if (Has(hint, {"fire", "attack", "ctrl"})) {
                 if (!shotHint) {
                     RunFor(1.0);  // the hint types itself in
@@ -249,7 +65,7 @@ TEST_F(FirstSessionByHand, TheTutorialIsPlayedByKeysAndTheMouseAndEndsInTheMenu)
             return false;
         },
         120.0);
-    ASSERT_TRUE(backInMenu) << "the tutorial did not end in the menu; hint showing: \"" << ShownHint() << "\"";
+    ASSERT_TRUE(backInMenu) << "the tutorial did not end in the menu; hint showing: \"" << ShownTutorialHint() << "\"";
     for (const char* lesson : {"fire", "look", "move"}) EXPECT_TRUE(answered.count(lesson)) << lesson << " was never asked";
     EXPECT_TRUE(shotHint);
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialLevel", 0), 1);
@@ -267,9 +83,9 @@ TEST_F(FirstSessionByHand, TheFirstLevelIsWonWithThePowerKeysAndThePowerButtons)
     ASSERT_TRUE(RunUntil([mm] { return mm->CompletedPanel && mm->CompletedPanel->activeInHierarchy(); }, 10.0))
         << "points " << mm->pointsScored << " of " << mm->CurrentTarget() << (mm->isFailed ? ", the level was lost" : "");
     EXPECT_TRUE(Screenshot("realinput-level-won"));
-    EXPECT_GT(powersByKey_, 0);
-    EXPECT_GT(powersByClick_, 0);
-    EXPECT_GT(powersStarted_, 0) << "no power started from " << powersUsed_ << " presses and clicks";
+    EXPECT_GT(powersUsed.byKey, 0);
+    EXPECT_GT(powersUsed.byClick, 0);
+    EXPECT_GT(powersUsed.started, 0) << "no power started from " << powersUsed.total() << " presses and clicks";
     EXPECT_EQ(PlayerPrefs::GetInt("LevelsCompleted", 0), 1);
     EXPECT_GE(PlayerPrefs::GetInt("CashEarned", 0), coins + 500);
     EXPECT_EQ(PlayerPrefs::GetInt("DiamondsEarned", 0), gems + 10);

@@ -86,6 +86,18 @@ TEST_F(RealInputHands, MouseMotionFingersAndHeldKeysReachTheGame) {
     EXPECT_FALSE(eng::Input::GetButton("Fire1"));
 }
 
+TEST_F(RealInputHands, ARelaunchOpensANewWindowWhosePumpStillHearsThePlayer) {
+    OpenMenu();
+    Relaunch();
+    OpenMenu();
+    KeyDown("space");
+    Tick();
+    EXPECT_TRUE(eng::Input::GetButton("Jump"));
+    KeyUp("space");
+    ASSERT_TRUE(Click("MainMenu/PlayButton"));
+    EXPECT_TRUE(RunUntil([] { return Active("PlayerSelectionPanel/NextButton"); }, 2.0));
+}
+
 TEST_F(RealInputHands, AVirtualGamepadDrivesTheAxesAndButtons) {
     OpenMenu();
     std::string why;
