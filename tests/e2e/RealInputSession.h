@@ -1,0 +1,65 @@
+// A player's session by real input: the real-input hands (RealInput.h) plus what a player does
+// with them again and again — click through the menu into a level, wait out the opening and
+// click START, walk by WASD read against the camera, steer a vehicle by A/D, switch form by
+// key, and fight an enemy robot with the power keys and the power buttons.
+#pragma once
+
+#include "RealInput.h"
+
+#include "engine/core/Math.h"
+#include "game/transform/TransformHandler.h"
+
+#include <set>
+#include <string>
+
+namespace e2e {
+
+class RealSessionTest : public RealInputTest {
+protected:
+    void TearDown() override;
+
+    /// A player who has done the tutorial, in the menu.
+    void OpenMenuAsReturningPlayer();
+    /// PLAY, NEXT, SELECT and PLAY on the level grid, each clicked where it is drawn, until the
+    /// level's manager is up.
+    void ClickIntoNextLevel();
+    /// Waits through the opening (aeroplane, dive, landing) for the objective window and clicks
+    /// its START where it is drawn.
+    void ClickStartAfterLanding(double seconds = 120.0);
+    /// All three: from the menu to play at the spot where the level puts the player.
+    void ReachPlay();
+
+    /// Holds exactly `keys`, pressing and releasing only what changed, as fingers on keys do.
+    void HoldOnly(const std::set<std::string>& keys);
+    /// The WASD keys that walk the robot toward `target`, read against the camera as a player
+    /// reads them off the screen: eight directions, a key for each half-axis past 22.5 degrees.
+    static std::set<std::string> WalkKeysToward(eng::Vec3 target);
+    /// A or D to turn a vehicle at `from` facing `forward` toward `goal`; none within ~10 degrees.
+    static std::set<std::string> SteerKeysToward(eng::Vec3 from, eng::Vec3 forward, eng::Vec3 goal);
+    /// Switches by `key` ("c", "b", "r") to `form` and waits until the switch shows its controls.
+    void SwitchTo(const std::string& key, game::playerstate form);
+
+    /// Walks to the nearest enemy robot by WASD and uses the shown powers on it in turn, one by
+    /// its number key and the next by a click on its button, until it falls; false when it did
+    /// not within `seconds` (or the level ended first).
+    bool FightNearestByHand(double seconds);
+    /// The nearest enemy robot still standing, or nullptr.
+    static eng::GameObject* NearestEnemyTo(eng::Vec3 at);
+    /// The text of the tutorial hint showing now, lower case; empty when none shows.
+    static std::string ShownTutorialHint();
+
+    /// What FightNearestByHand did: powers used by key and by click, and how many of them had
+    /// started a power by the frame after.
+    struct PowerUse {
+        int byKey = 0, byClick = 0, started = 0;
+        int total() const { return byKey + byClick; }
+    } powersUsed;
+
+    static eng::Vec3 Flat(eng::Vec3 v);
+    static float FlatDistance(eng::Vec3 a, eng::Vec3 b);
+
+private:
+    std::set<std::string> held_;
+};
+
+}  // namespace e2e
