@@ -13,7 +13,7 @@
 namespace content {
 namespace {
 
-const eng::Color kFlash{1.0f, 0.22f, 0.18f, 1.0f};
+const eng::Color kFlash{1.0f, 0.38f, 0.32f, 1.0f};
 const eng::Color kLit{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr float kFlashHz = 4.0f;
 

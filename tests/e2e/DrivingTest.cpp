@@ -5,6 +5,7 @@
 #include "RealInput.h"
 
 #include "content/city/CityMap.h"
+#include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +13,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/enemies/DamagePack.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/modes/SkyDiveManager.h"
@@ -269,6 +274,94 @@ TEST_F(Driving, EveryPlaceASwitchPutsAVehicleHasItsWheelsOnTheGroundUpright) {
         EXPECT_LT(Flat(At(), c.at), 0.5f) << "where the robot stood";
         ASSERT_TRUE(BackToRobot());
     }
+}
+
+TEST_F(Driving, EachFormOffersExactlyTheSwitchesItMayMake) {
+    PlayWithoutTheOpening();
+    PutRobotAt(RoadBeside(Forms().Robot->transform().position()));
+    struct Case {
+        playerstate form;
+        const char* key;  // how the player got there
+        bool toCar, toBus, toRobot;
+    };
+    for (Case c : {Case{playerstate::robot, "", true, true, false}, Case{playerstate::car, "c", false, false, true},
+                   Case{playerstate::bus, "b", false, false, true}}) {
+        SCOPED_TRACE(std::string(game::ToString(c.form)));
+        if (*c.key) ASSERT_TRUE(SwitchBy(c.key, c.form));
+        const struct {
+            const char* path;
+            const char* key;
+            bool offered;
+        } switches[] = {{"RobotCanvas/Controls/ToCar", "c", c.toCar},
+                        {"RobotCanvas/Controls/ToBus", "b", c.toBus},
+                        {"CarCanvas/ToRobot", "r", c.toRobot}};
+        for (const auto& sw : switches) {
+            EXPECT_EQ(WhyNotClickable(sw.path).empty(), sw.offered) << sw.path << ": " << WhyNotClickable(sw.path);
+            if (sw.offered) continue;
+            // A key whose button is not shown does nothing.
+            PressKey(sw.key);
+            RunFor(0.5);
+            EXPECT_EQ(Forms().currentState, c.form) << "the hidden " << sw.path << " switched by its key";
+            EXPECT_TRUE(Body().activeInHierarchy());
+        }
+        if (c.form != playerstate::robot) ASSERT_TRUE(BackToRobot());
+    }
+}
+
+TEST_F(Driving, DamageInEachFormGoesToTheBarTheHudLightsAndTheFailureNamesTheBody) {
+    PlayWithoutTheOpening();
+    game::MainManager& mm = *game::MainManager::instance;
+    eng::GameObject* bars = eng::GameObject::Find("HudCanvas/HealthBars");
+    ASSERT_TRUE(bars);
+    auto& focus = *bars->GetComponent<content::HealthBarsFocus>();
+    auto alphaOf = [](const eng::Ref<eng::Slider>& bar) { return bar->fillRect->GetComponent<eng::Image>()->color.a; };
+    // Far from the enemies, so only these hits land.
+    const eng::Vec3 away{content::CityMap::Find()->layout->tuning.extent() * 0.5f + 150.0f, 0, 0};
+    struct Case {
+        playerstate form;
+        const char* key;
+        const char* hint;
+    };
+    // The car last: the story goes on in it.
+    for (Case c : {Case{playerstate::robot, "", ""}, Case{playerstate::bus, "b", "Hits on your bus cost HEALTH"},
+                   Case{playerstate::car, "c", "Hits on your car cost HEALTH"}}) {
+        SCOPED_TRACE(std::string(game::ToString(c.form)));
+        PutRobotAt(away);
+        if (*c.key) ASSERT_TRUE(SwitchBy(c.key, c.form));
+        RunFor(2.0);
+        EXPECT_TRUE(focus.healthAtRisk() && !focus.vehicleAtRisk()) << "at rest HEALTH is the bar at risk";
+        EXPECT_LT(alphaOf(mm.PlayerHealthObj), 0.5f) << "VEHICLE is dimmed";
+        const int health = mm.MaxHealthVal;
+        const float vehicle = mm.carHealth;
+        Body().SendMessage("ApplyDamage", game::DamagePack{10, {}});  // as a round hitting the body
+        Tick();
+        EXPECT_EQ(mm.MaxHealthVal, health - 10) << "a hit on any body takes the player's health";
+        EXPECT_FLOAT_EQ(mm.HealthSlider->value(), static_cast<float>(health - 10));
+        EXPECT_FLOAT_EQ(mm.carHealth, vehicle);
+        EXPECT_TRUE(focus.healthDraining());
+        EXPECT_FLOAT_EQ(alphaOf(mm.HealthSlider), 1.0f);
+        EXPECT_LT(alphaOf(mm.PlayerHealthObj), 0.5f);
+        EXPECT_EQ(focus.formHint->text, c.hint);
+        EXPECT_EQ(focus.formHint->gameObject().activeInHierarchy(), *c.hint != 0);
+        if (c.form == playerstate::car) Screenshot("driving-hud-car-hit");
+        if (c.form == playerstate::bus) ASSERT_TRUE(BackToRobot());
+    }
+
+    // Still in the car: an enemy car's laser takes VEHICLE, which lights while HEALTH dims.
+    RunFor(2.0);
+    mm.ReducePlayerHealth(5);
+    Tick();
+    EXPECT_FLOAT_EQ(mm.PlayerHealthObj->value(), 95.0f);
+    EXPECT_TRUE(focus.vehicleAtRisk() && !focus.healthAtRisk());
+    EXPECT_LT(alphaOf(mm.HealthSlider), 0.5f);
+    RunFor(2.0);
+    EXPECT_TRUE(focus.healthAtRisk() && !focus.vehicleAtRisk()) << "once VEHICLE stops falling, HEALTH is lit again";
+
+    // The car runs out of HEALTH: the failure card says so, not that the robot went down.
+    Body().SendMessage("ApplyDamage", game::DamagePack{mm.MaxHealthVal, {}});
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/failedPanel"); }, 6.0));
+    EXPECT_EQ(focus.failedHint->text, "Your car ran out of HEALTH. Try again?");
+    Screenshot("driving-failed-in-car");
 }
 
 }  // namespace
