@@ -223,6 +223,17 @@ TEST_F(Driving, EveryInputDrivesEveryGroundBody) {
     KeyUp("w");
     Tick();
     EXPECT_GT(Body().transform().forward().x, 0.1f) << "D did not steer right";
+    // The on-screen "<" held by the mouse steers back left.
+    const float right = Body().transform().forward().x;
+    KeyDown("w");
+    MouseMoveTo(DrawnRect("CarCanvas/SteerLeft").center());
+    Tick();
+    MouseButtonDown();
+    RunFor(1.0);
+    MouseButtonUp();
+    KeyUp("w");
+    Tick();
+    EXPECT_LT(Body().transform().forward().x, right - 0.1f) << "the on-screen < did not steer left";
     const float before = Drive().speed();
     KeyDown("space");
     RunFor(1.0);
