@@ -266,6 +266,7 @@ TEST_F(Driving, EveryPlaceASwitchPutsAVehicleHasItsWheelsOnTheGroundUpright) {
         {"the landing plaza", plaza, {0, 0, 0}, playerstate::car},
         {"a road", {road + 2, 0, cross + 30}, {0, 90, 0}, playerstate::car},
         {"a crossing", {road, 0, cross}, {0, 45, 0}, playerstate::bus},
+        {"the landing plaza", plaza + eng::Vec3{0, 0, 8}, {0, 0, 0}, playerstate::bus},
         {"a sidewalk", {park.kerb.min.x + 2, 0, park.kerb.center().y}, {0, 0, 0}, playerstate::car},
         {"astride the kerb", {park.kerb.min.x, 0, park.kerb.center().y}, {0, 0, 0}, playerstate::bus},
         {"a park lawn", {park.inner.center().x + 10, 0, park.inner.center().y + 10}, {0, 0, 0}, playerstate::car},
@@ -283,6 +284,7 @@ TEST_F(Driving, EveryPlaceASwitchPutsAVehicleHasItsWheelsOnTheGroundUpright) {
         EXPECT_TRUE(OnItsWheels(why)) << why;
         EXPECT_LT(Drive().speed(), 1.0f) << "it comes down at rest";
         EXPECT_LT(Flat(At(), c.at), 0.5f) << "where the robot stood";
+        if (c.body == playerstate::bus && std::string(c.place) == "the landing plaza") Screenshot("driving-bus-on-plaza");
         ASSERT_TRUE(BackToRobot());
     }
 }
