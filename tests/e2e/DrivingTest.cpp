@@ -5,6 +5,7 @@
 #include "RealInput.h"
 
 #include "content/city/CityMap.h"
+#include "content/city/Layers.h"
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +33,7 @@ namespace {
 using game::playerstate;
 using game::TransformHandler;
 
-constexpr uint32_t kGroundMask = 1u << 11;  // the city's ground layer
+constexpr uint32_t kGroundMask = content::Layers::Mask(content::Layers::Ground);
 
 class Driving : public e2e::RealInputTest {
 protected:
