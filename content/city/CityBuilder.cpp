@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace content {
 namespace {
@@ -29,6 +30,7 @@ using eng::Vec3;
 constexpr int kBlockRowsPerStep = 2;
 /// Metres of open country around the city's outer road.
 constexpr float kOuterMargin = 2500.0f;
+constexpr float kGroundTile = 100.0f;  // metres, the largest side of a ground collider tile
 
 eng::MeshRenderer& StaticRenderer(GameObject& go, eng::MeshPtr mesh, std::vector<eng::MaterialPtr> materials, bool shadows = true) {
     auto& r = go.AddComponent<eng::MeshRenderer>();
@@ -96,9 +98,23 @@ void CityBuilder::BuildRoot() {
         country.Plane({band, inner * 2.0f}, CityPalette::kOuterGround, eng::Pose({side * (inner + band * 0.5f), 0, 0}));
     }
     StaticRenderer(ground, country.Build("CountryGround"), {art_->ground}, false);
-    auto& slab = ground.AddComponent<eng::BoxCollider>();
-    slab.SetSize({outer * 2.0f, 2.0f, outer * 2.0f});
-    slab.SetCenter({0, -1.0f, 0});
+    // The ground to stand and drive on is a grid of flat triangles, not one box: a ray against a
+    // convex box kilometres wide misses or lands decimetres off, and a car's suspension rays are
+    // short, so its wheels found nothing and it sat on its belly. Triangles answer rays exactly;
+    // tiles of under 100 m keep contacts with them precise too.
+    const int tiles = static_cast<int>(std::ceil(outer * 2.0f / kGroundTile));
+    const float tile = outer * 2.0f / static_cast<float>(tiles);
+    std::vector<Vec3> corners;
+    std::vector<int> triangles;
+    for (int i = 0; i <= tiles; ++i)
+        for (int j = 0; j <= tiles; ++j)
+            corners.push_back({-outer + tile * static_cast<float>(i), 0, -outer + tile * static_cast<float>(j)});
+    for (int i = 0; i < tiles; ++i)
+        for (int j = 0; j < tiles; ++j) {
+            const int a = i * (tiles + 1) + j, b = a + tiles + 1;
+            triangles.insert(triangles.end(), {a, a + 1, b, b, a + 1, b + 1});
+        }
+    ground.AddComponent<eng::MeshCollider>().SetMesh(std::move(corners), std::move(triangles));
 
     roads_ = Child("Roads", root.transform(), Layers::Ground, "Ground");
     blocks_ = Child("Blocks", root.transform());

@@ -1,5 +1,6 @@
 #include "content/level/LevelHud.h"
 
+#include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelHotkeys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -132,16 +133,20 @@ void BuildCounters(MainManager& mm, eng::Transform& hud) {
 
 void BuildHealthBars(MainManager& mm, eng::Transform& hud) {
     eng::Image& block = Rounded("HealthBars", hud, kPanel, {0.5f, 1}, {640, 120}, {0, -40 - kBannerBand});
-    LabelAt("RobotHealthCaption", block.transform(), "HEALTH", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 1}, {150, 40},
-            {24, -24});
+    auto& focus = block.gameObject().AddComponent<HealthBarsFocus>();
+    focus.healthCaption = LabelAt("RobotHealthCaption", block.transform(), "HEALTH", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 1},
+                                  {150, 40}, {24, -24});
     mm.HealthSlider = eng::CreateSlider("RobotHealth", block.transform(), {420, 28}, 0, 1000, 1000);
     mm.HealthSlider->GetComponent<eng::RectTransform>()->PinTo({0.5f, 1}, {420, 28}, {80, -30});
     mm.HealthSlider->interactable = false;
-    LabelAt("CarHealthCaption", block.transform(), "VEHICLE", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 0}, {150, 40},
-            {24, 24});
+    focus.vehicleCaption = LabelAt("CarHealthCaption", block.transform(), "VEHICLE", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 0},
+                                   {150, 40}, {24, 24});
     mm.PlayerHealthObj = eng::CreateSlider("CarHealth", block.transform(), {420, 28}, 0, 100, 100);
     mm.PlayerHealthObj->GetComponent<eng::RectTransform>()->PinTo({0.5f, 0}, {420, 28}, {80, 30});
     mm.PlayerHealthObj->interactable = false;
+    focus.healthBar = mm.HealthSlider;
+    focus.vehicleBar = mm.PlayerHealthObj;
+    focus.formHint = LabelAt("FormHint", block.transform(), "", 24, kGold, {0.5f, 0}, {640, 34}, {0, -38});
 }
 
 void BuildObjective(MainManager& mm, eng::Transform& panels, int mode) {
@@ -310,6 +315,9 @@ void BuildLevelHud(MainManager& mm, TransformHandler& th, int mode) {
     BuildObjective(mm, panels, mode);
     BuildCompleted(mm, panels);
     BuildFailed(mm, panels);
+    if (eng::Transform* line = mm.failedPanel->transform().Find("Card/Hint"))
+        if (auto* focus = hud.Find("HealthBars")->gameObject().GetComponent<HealthBarsFocus>())
+            focus->failedHint = line->gameObject().GetComponent<eng::Text>();
     BuildRateUs(mm, panels);
     eng::Canvas& topCanvas = eng::CreateCanvas("LoadingCanvas", 30);
     BuildLoading(mm, topCanvas.transform());

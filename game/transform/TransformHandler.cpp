@@ -11,6 +11,7 @@
 #include "packages/character/FollowCamera.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/DriveButton.h"
+#include "packages/vehicle/GroundPlacement.h"
 #include "packages/vehicle/VehicleCamera.h"
 
 namespace game {
@@ -100,6 +101,15 @@ void TransformHandler::SelectVehiclePreset(eng::GameObject& body) {
     if (auto* car = body.GetComponent<vehicle::CarController>()) car->SetHandlingPreset(kVehiclePreset);
 }
 
+void TransformHandler::PutOnGround(eng::GameObject& body, const eng::Vec3& near) {
+    // A wheeled body goes down on its wheels where the body it replaces stood: dropped from 3 m
+    // with the pitch it last crashed with, a car landed on its end or, on a road, in the ground.
+    // Anything else (or a car with no ground under it) keeps the lift and falls from there.
+    if (auto* car = body.GetComponent<vehicle::CarController>(); car && !vehicle::PlaceOnGround(*car, near))
+        eng::Log::Warn("TransformHandler: no ground under {} at ({:.1f}, {:.1f}, {:.1f}); it drops from above",
+                       body.name, near.x, near.y, near.z);
+}
+
 void TransformHandler::SetSteeringSlowRamp(bool slow) {
     if (right) right->slowRamp = slow;
     if (left) left->slowRamp = slow;
@@ -153,6 +163,7 @@ void TransformHandler::TransformToCar() {
     Show(CameraObj, false);
     Show(robotToCar, true);
     Show(Robot, false);
+    if (Robot && Car) PutOnGround(*Car, Robot->transform().position());
     Show(robotCanvas, false);
     if (bus) bus->SetActive(false);
     if (Car) SelectVehiclePreset(*Car);
@@ -187,13 +198,15 @@ void TransformHandler::TransformToBus() {
     if (bus && Robot && robotToBus) {
         const eng::Vec3 at = Robot->transform().position();
         bus->transform().SetPosition(at);
-        // The bus keeps its own heading and the effect takes it.
+        // The bus keeps its own heading (upright) and the effect takes it.
+        bus->transform().SetRotation(vehicle::UprightRotation(bus->transform().rotation()));
         robotToBus->transform().SetPositionAndRotation(bus->transform().position(), bus->transform().rotation());
         bus->transform().SetPosition(at + eng::Vec3{0, 3, 0});
     }
     Show(CameraObj, false);
     Show(Robot, false);
     Show(Car, false);
+    if (bus && Robot) PutOnGround(*bus, Robot->transform().position());
     Show(robotToBus, true);
     Show(robotCanvas, false);
     if (bus) SelectVehiclePreset(*bus);

@@ -133,6 +133,7 @@ private:
     void DetachRobotCamera();
     void SetSteeringSlowRamp(bool slow);
     void SelectVehiclePreset(eng::GameObject& body);
+    void PutOnGround(eng::GameObject& body, const eng::Vec3& near);
     void FollowWithVehicleCamera(eng::GameObject& body);
     void SetRobotCameraEnabled(bool on);
     void SetVehicleCameraEnabled(bool on);

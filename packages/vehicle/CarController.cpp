@@ -9,6 +9,8 @@
 #include "packages/vehicle/MobileControls.h"
 #include "packages/vehicle/VehicleSettings.h"
 
+#include <SDL_gamecontroller.h>
+
 #include <cassert>
 #include <cmath>
 
@@ -34,6 +36,15 @@ void CarController::Awake() {
     assert(GetComponent<eng::Rigidbody>() && "CarController needs a Rigidbody on the same object; add one before it");
     if (!GetComponent<eng::Rigidbody>())
         eng::Log::Error("CarController on \"{}\" has no Rigidbody on its object: it cannot drive", gameObject().path());
+    auto trigger = [](const std::string& name, SDL_GameControllerAxis axis) {
+        if (name.empty()) return;
+        eng::AxisDef def;
+        def.name = name;
+        def.gamepadAxis = axis;
+        eng::Input::RegisterAxis(def);
+    };
+    trigger(gasTriggerAxis, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    trigger(brakeTriggerAxis, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
 }
 
 void CarController::AddWheel(eng::WheelCollider& collider, bool steers, bool drives, bool handbrake, eng::Transform* model) {
@@ -94,6 +105,8 @@ void CarController::ReadInput() {
             brake = std::max(-v, 0.0f);
             steer = eng::Input::GetAxis(steerAxis);
             handbrake = !handbrakeButton.empty() && eng::Input::GetButton(handbrakeButton);
+            if (!gasTriggerAxis.empty()) gas = std::max(gas, eng::Input::GetAxis(gasTriggerAxis));
+            if (!brakeTriggerAxis.empty()) brake = std::max(brake, eng::Input::GetAxis(brakeTriggerAxis));
         }
         if (useMobileControls) {
             const MobileControls* m = mobileControls ? mobileControls.get() : MobileControls::Current();

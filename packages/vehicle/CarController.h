@@ -58,7 +58,11 @@ public:
     bool useMobileControls = true;    ///< reads mobileControls (or MobileControls::Current()); default true
     std::string throttleAxis = "Vertical";   ///< up: gas, down: brake / reverse
     std::string steerAxis = "Horizontal";    ///< right positive
-    std::string handbrakeButton = "Jump";    ///< space holds the handbrake
+    std::string handbrakeButton = "Jump";    ///< space (a gamepad's A) holds the handbrake
+    /// A gamepad's triggers: right for gas, left for brake / reverse, as driving games put them.
+    /// Registered as axes of these names when the car wakes; empty: not read.
+    std::string gasTriggerAxis = "Gas Trigger";
+    std::string brakeTriggerAxis = "Brake Trigger";
     eng::Ref<MobileControls> mobileControls; ///< empty: MobileControls::Current()
 
     /// The car a wheel collider belongs to (through its rigid body), or nullptr.
