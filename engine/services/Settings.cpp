@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -136,7 +137,16 @@ int Settings::GetInt(std::string_view key, int fallback) {
 float Settings::GetFloat(std::string_view key, float fallback) {
     std::optional<std::string> value = Get(key);
     if (!value) return fallback;
-    return ParseNumber<float>(key, *value).value_or(fallback);
+    const std::optional<float> number = ParseNumber<float>(key, *value);
+    if (!number) return fallback;
+    // "nan" and "inf" parse, but no setting means them: a NaN delay never elapses and a NaN
+    // clamp stays NaN, which once left a full-screen ad that could never be closed.
+    if (!std::isfinite(*number)) {
+        Log::Warn("settings: \"{}\" is \"{}\", which is not a finite number; using the fallback {}", key,
+                  Trim(*value), fallback);
+        return fallback;
+    }
+    return *number;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {
