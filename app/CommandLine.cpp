@@ -85,13 +85,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.width = w;
             o.height = h;
         } else if (a == "--data-dir") {
+            // An empty folder name would quietly mean the player's real per-user folder.
             if (!value(o.dataDir)) return r;
+            if (o.dataDir.empty()) return r.error = "--data-dir needs a folder, not an empty name", r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+            if (o.screenshot.empty()) return r.error = "--screenshot needs a file name, not an empty name", r;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
         } else if (a == "--script") {
             if (!value(o.script)) return r;
+            if (o.script.empty()) return r.error = "--script needs a file name, not an empty name", r;
         } else if (a == "--set") {
             if (!value(v)) return r;
             const size_t eq = v.find('=');
