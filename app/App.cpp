@@ -90,6 +90,7 @@ int RunApp(const Options& o) {
                     if (bot) bot->BeforeFrame(step);
                     const auto tickStart = std::chrono::steady_clock::now();
                     engine.Tick(step);
+                    eng::PlayerPrefs::RetryHeld();
                     if (bot) {
                         bot->AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - tickStart).count());
                         if (bot->failed()) break;
