@@ -2,6 +2,7 @@
 
 #include "app/Bot.h"
 #include "app/DataFolder.h"
+#include "app/InputScript.h"
 #include "app/Platform.h"
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
@@ -36,6 +37,16 @@ bool ShouldStop(const Options& o, long frames, double seconds) {
 
 int RunApp(const Options& o) {
     eng::Log::Init();
+    std::unique_ptr<ScriptPlayer> script;
+    if (!o.script.empty()) {
+        // A bad script is refused before anything starts, so a soak run never plays half of one.
+        ScriptParse parsed = LoadInputScript(o.script);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "ironshift: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        script = std::make_unique<ScriptPlayer>(std::move(parsed.steps));
+    }
     std::string error;
     const std::filesystem::path dataDir = ResolveDataFolder(o.dataDir, error);
     if (dataDir.empty()) {
@@ -85,6 +96,10 @@ int RunApp(const Options& o) {
                             step += std::chrono::duration<double>(after - now).count();
                             last = after;
                         }
+                    }
+                    if (script) {
+                        script->BeforeFrame(elapsed);
+                        if (script->quitRequested()) break;
                     }
                     platform.BeforeFrame();
                     if (bot) bot->BeforeFrame(step);
