@@ -2,6 +2,7 @@
 
 #include "app/Bot.h"
 #include "app/DataFolder.h"
+#include "app/FrameCounter.h"
 #include "app/InputScript.h"
 #include "app/Platform.h"
 #include "app/SceneList.h"
@@ -73,6 +74,7 @@ int RunApp(const Options& o) {
         } else {
             RegisterScenes();
             game::ExtentionObject::EnsureCreated();  // the routine host that outlives every scene
+            if (!o.headless) FrameCounter::Install(o.showFps);
             const std::string first = o.scene.empty() ? FirstScene() : o.scene;
             if (!eng::SceneManager::HasScene(first)) {
                 eng::Log::Error("no scene named \"{}\"; known scenes: {}", first, SceneList());
