@@ -37,6 +37,8 @@ bool Number(std::string_view text, double& out) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
+constexpr int kFinger = 1;
+
 const std::pair<const char*, ScriptStep::Kind> kCommands[] = {
     {"tap", ScriptStep::Kind::Tap},         {"axis", ScriptStep::Kind::Axis},   {"press", ScriptStep::Kind::Press},
     {"release", ScriptStep::Kind::Release}, {"mouse", ScriptStep::Kind::Mouse}, {"clear", ScriptStep::Kind::Clear},
@@ -145,8 +147,10 @@ void ScriptPlayer::BeforeFrame(double elapsed) {
         const ScriptStep& step = steps_[next_];
         switch (step.kind) {
             case ScriptStep::Kind::Tap:
+                // A finger, not the mouse: a jump of the mouse pointer would also swing the camera.
                 // A tap that cannot land (hidden, covered) is said by the UI; the script goes on.
-                if (!eng::ui::TapObject(step.name)) eng::Log::Warn("script line {}: the tap on {} did not land", step.line, step.name);
+                if (!eng::ui::TapObject(step.name, kFinger))
+                    eng::Log::Warn("script line {}: the tap on {} did not land", step.line, step.name);
                 break;
             case ScriptStep::Kind::Axis: eng::Input::SetAxisOverride(step.name, step.x); break;
             case ScriptStep::Kind::Press:
