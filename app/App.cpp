@@ -2,6 +2,8 @@
 
 #include "app/Bot.h"
 #include "app/DataFolder.h"
+#include "app/FrameCounter.h"
+#include "app/InputScript.h"
 #include "app/Platform.h"
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
@@ -36,6 +38,16 @@ bool ShouldStop(const Options& o, long frames, double seconds) {
 
 int RunApp(const Options& o) {
     eng::Log::Init();
+    std::unique_ptr<ScriptPlayer> script;
+    if (!o.script.empty()) {
+        // A bad script is refused before anything starts, so a soak run never plays half of one.
+        ScriptParse parsed = LoadInputScript(o.script);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "ironshift: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        script = std::make_unique<ScriptPlayer>(std::move(parsed.steps));
+    }
     std::string error;
     const std::filesystem::path dataDir = ResolveDataFolder(o.dataDir, error);
     if (dataDir.empty()) {
@@ -62,6 +74,7 @@ int RunApp(const Options& o) {
         } else {
             RegisterScenes();
             game::ExtentionObject::EnsureCreated();  // the routine host that outlives every scene
+            if (!o.headless) FrameCounter::Install(o.showFps);
             const std::string first = o.scene.empty() ? FirstScene() : o.scene;
             if (!eng::SceneManager::HasScene(first)) {
                 eng::Log::Error("no scene named \"{}\"; known scenes: {}", first, SceneList());
@@ -86,10 +99,15 @@ int RunApp(const Options& o) {
                             last = after;
                         }
                     }
+                    if (script) {
+                        script->BeforeFrame(elapsed);
+                        if (script->quitRequested()) break;
+                    }
                     platform.BeforeFrame();
                     if (bot) bot->BeforeFrame(step);
                     const auto tickStart = std::chrono::steady_clock::now();
                     engine.Tick(step);
+                    eng::PlayerPrefs::RetryHeld();
                     if (bot) {
                         bot->AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - tickStart).count());
                         if (bot->failed()) break;

@@ -1,6 +1,8 @@
 #include "app/BotInvariants.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/levelflow/GameEnable.h"
 #include "game/levelflow/MainManager.h"
@@ -51,6 +53,7 @@ void BotInvariants::Fail(long frame, std::string what) {
 bool BotInvariants::Check(long frame) {
     CheckSaves(frame);
     CheckBodies(frame);
+    CheckProgress(frame);
     CountResults();
     return problem_.empty();
 }
@@ -100,6 +103,20 @@ void BotInvariants::CheckBodies(long frame) {
         Fail(frame, fmt::format("{} player bodies show in form {} ({})", bodies.size(), game::ToString(th->currentState),
                                 names.empty() ? "none" : names));
     }
+}
+
+void BotInvariants::CheckProgress(long frame) {
+    const double real = eng::Time::unscaledDeltaTime;
+    // The pause panel's time scale of 0.00001 counts as standing still, as 0 does.
+    const bool still = eng::Time::deltaTime < 0.05 * real;
+    stoodStill_ = still ? stoodStill_ + real : 0;
+    const eng::GameObject* ad = eng::GameObject::Find("DemoAds/FullScreen");
+    adShown_ = ad && ad->activeInHierarchy() ? adShown_ + real : 0;
+    if (adShown_ > kAdSeconds)
+        Fail(frame, fmt::format("a full-screen ad has covered the game for {:.0f} s without closing", adShown_));
+    else if (stoodStill_ > kStuckSeconds)
+        Fail(frame, fmt::format("game time has stood still for {:.0f} s{}", stoodStill_,
+                                adShown_ > 0 ? " behind a full-screen ad" : ""));
 }
 
 void BotInvariants::CountResults() {

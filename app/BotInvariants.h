@@ -1,6 +1,8 @@
 // What must hold in every frame of play, checked by the bot after each one: exactly one player
 // body shows outside transformations, balances never go below zero, saved progress never goes
-// back. The first broken rule is kept with the frame it broke in.
+// back, and the game never stands still (game time stopped, or a full-screen ad that does not
+// close) for longer than a player would wait. The first broken rule is kept with the frame it
+// broke in.
 #pragma once
 
 #include <map>
@@ -10,6 +12,12 @@ namespace app {
 
 class BotInvariants {
 public:
+    /// Real seconds the game may stand still (time scale near 0: a result or pause panel, an
+    /// ad) before the run counts as stuck; the bot itself leaves every panel within seconds.
+    static constexpr double kStuckSeconds = 30;
+    /// Real seconds one full-screen ad may stay up.
+    static constexpr double kAdSeconds = 60;
+
     /// Reads the saved progress as it is now; later frames may only add to it.
     BotInvariants();
     /// Checks the frame just run. False once any rule has broken (see `problem`).
@@ -28,6 +36,7 @@ private:
     void CheckBodies(long frame);
     void CheckSaves(long frame);
     void CountResults();
+    void CheckProgress(long frame);
 
     std::string problem_;
     std::map<std::string, int> progress_;  // key -> highest value seen
@@ -35,6 +44,8 @@ private:
     long coinsEarned_ = 0;
     int won_ = 0, lost_ = 0;
     bool completedShown_ = false, failedShown_ = false, tutorialDone_ = false;
+    double stoodStill_ = 0;  // real seconds in a row in which game time hardly moved
+    double adShown_ = 0;     // real seconds in a row a full-screen ad has covered the game
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/InputScript.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -24,21 +26,23 @@ bool ParseSeconds(const std::string& text, double& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: ironshift [options]\n"
+    return std::string("usage: ironshift [options]\n"
            "  --headless            run without a window, GL or sound\n"
            "  --frames N            run N frames, then exit\n"
            "  --seconds S           run S seconds of real time, then exit\n"
            "  --data-dir DIR        where saved progress, analytics and the log go\n"
            "  --screenshot FILE     write the last rendered frame as a PNG (needs a window)\n"
            "  --scene NAME          open this scene first\n"
-           "  --script FILE         drive taps and axes from a script\n"
+           "  --script FILE         drive taps, axes and keys from a timed script (see below)\n"
            "  --bot                 play by itself (with --headless for soak runs)\n"
            "  --seed N              random seed\n"
            "  --size WxH            window size (default 1280x720)\n"
            "  --fullscreen          open full screen\n"
            "  --offline             behave as if there were no network\n"
            "  --set KEY=VALUE       override a setting (ad fill rate, links ...)\n"
-           "  --help                this text\n";
+           "  --show-fps            show the frame counter from the start (F3 toggles it)\n"
+           "  --help                this text\n") +
+           InputScriptHelp();
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -60,6 +64,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--bot") o.bot = true;
         else if (a == "--offline") o.offline = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--show-fps") o.showFps = true;
         else if (a == "--frames") {
             if (!value(v)) return r;
             long n = 0;
@@ -85,13 +90,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.width = w;
             o.height = h;
         } else if (a == "--data-dir") {
+            // An empty folder name would quietly mean the player's real per-user folder.
             if (!value(o.dataDir)) return r;
+            if (o.dataDir.empty()) return r.error = "--data-dir needs a folder, not an empty name", r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+            if (o.screenshot.empty()) return r.error = "--screenshot needs a file name, not an empty name", r;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
         } else if (a == "--script") {
             if (!value(o.script)) return r;
+            if (o.script.empty()) return r.error = "--script needs a file name, not an empty name", r;
         } else if (a == "--set") {
             if (!value(v)) return r;
             const size_t eq = v.find('=');

@@ -14,6 +14,7 @@ struct Options {
     bool bot = false;
     bool offline = false;
     bool fullscreen = false;
+    bool showFps = false;                ///< the frame counter shows from the start
     std::optional<long> frames;          ///< stop after this many frames
     std::optional<double> seconds;       ///< stop after this much real time
     std::string dataDir;                 ///< empty: the per-user folder

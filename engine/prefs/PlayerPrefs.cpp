@@ -52,4 +52,8 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 
+void PlayerPrefs::RetryHeld() {
+    if (Shared()) Shared()->RetryHeld();
+}
+
 }  // namespace eng

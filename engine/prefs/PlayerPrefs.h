@@ -33,6 +33,10 @@ public:
     /// Removes a key (the daily reward reset needs it); absent keys are fine.
     static void DeleteKey(std::string_view key);
 
+    /// Writes what a locked file could not take yet, at most every couple of seconds; the app
+    /// calls it once a frame.
+    static void RetryHeld();
+
     /// The store in use, opening the in-memory one when nothing was opened.
     static PrefStore& Store();
 };

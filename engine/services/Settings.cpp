@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <system_error>
 
 namespace eng {
@@ -19,6 +21,7 @@ struct Layers {
     Layer defaults;
     Layer file;
     Layer overrides;
+    std::set<std::string, std::less<>> toldBad;  // "key=value" already reported as unusable
 };
 
 Layers& State() {
@@ -56,6 +59,13 @@ void Put(Layer& layer, std::string_view key, std::string_view value) {
         layer.emplace(std::string(key), std::string(value));
 }
 
+// A setting is read wherever it is used, often more than once; its bad value is said once.
+void TellBadValue(std::string_view key, std::string_view value, std::string_view what) {
+    std::string told = std::string(key) + "=" + std::string(value);
+    if (!State().toldBad.insert(std::move(told)).second) return;
+    Log::Warn("settings: \"{}\" is \"{}\", which is {}; using the fallback", key, value, what);
+}
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view key, std::string_view text) {
     text = Trim(text);
@@ -63,7 +73,7 @@ std::optional<Number> ParseNumber(std::string_view key, std::string_view text) {
     Number value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return value;
-    Log::Warn("settings: \"{}\" is \"{}\", which is not a number; using the fallback", key, text);
+    TellBadValue(key, text, "not a number");
     return std::nullopt;
 }
 
@@ -136,7 +146,15 @@ int Settings::GetInt(std::string_view key, int fallback) {
 float Settings::GetFloat(std::string_view key, float fallback) {
     std::optional<std::string> value = Get(key);
     if (!value) return fallback;
-    return ParseNumber<float>(key, *value).value_or(fallback);
+    const std::optional<float> number = ParseNumber<float>(key, *value);
+    if (!number) return fallback;
+    // "nan" and "inf" parse, but no setting means them: a NaN delay never elapses and a NaN
+    // clamp stays NaN, which once left a full-screen ad that could never be closed.
+    if (!std::isfinite(*number)) {
+        TellBadValue(key, Trim(*value), "not a finite number");
+        return fallback;
+    }
+    return *number;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {
@@ -146,7 +164,7 @@ bool Settings::GetBool(std::string_view key, bool fallback) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower == "true" || lower == "1" || lower == "yes" || lower == "on") return true;
     if (lower == "false" || lower == "0" || lower == "no" || lower == "off") return false;
-    Log::Warn("settings: \"{}\" is \"{}\", which is not true or false; using the fallback", key, *value);
+    TellBadValue(key, *value, "not true or false");
     return fallback;
 }
 
@@ -155,6 +173,7 @@ void Settings::Reset() {
     layers.defaults.clear();
     layers.file.clear();
     layers.overrides.clear();
+    layers.toldBad.clear();
 }
 
 }  // namespace eng

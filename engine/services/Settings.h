@@ -33,7 +33,7 @@ public:
     static std::string GetOr(std::string_view key, std::string_view fallback);
     /// The value as a whole number, or fallback when unset or not a number (logged).
     static int GetInt(std::string_view key, int fallback = 0);
-    /// The value as a number, or fallback when unset or not a number (logged).
+    /// The value as a finite number, or fallback when unset, not a number, NaN or infinite (logged).
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     /// true/false, 1/0, yes/no, on/off in any case; fallback otherwise (logged when set).
     static bool GetBool(std::string_view key, bool fallback = false);

@@ -3,6 +3,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/levelflow/SaveKeys.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace game::LevelProgress {
 
 void RecordCompletion(int modeIndex, int levelNum) {
@@ -16,16 +20,22 @@ int HighestUnlocked(int modeIndex) {
     return key ? eng::PlayerPrefs::GetInt(key, 0) : 0;
 }
 
-int AddCash(int amount, int fallback) {
-    const int value = eng::PlayerPrefs::GetInt(SaveKeys::Cash, fallback) + amount;
-    eng::PlayerPrefs::SetInt(SaveKeys::Cash, value);
+namespace {
+
+// Balances live in 32-bit ints: a sum past the top would wrap to a huge debt, and a negative
+// balance (a store edited by hand, an unchecked spender) would lock every price. Both are held
+// at their bounds instead.
+int AddTo(const char* key, int amount, int fallback) {
+    const std::int64_t sum = std::int64_t{eng::PlayerPrefs::GetInt(key, fallback)} + amount;
+    const int value = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+    eng::PlayerPrefs::SetInt(key, value);
     return value;
 }
 
-int AddDiamonds(int amount, int fallback) {
-    const int value = eng::PlayerPrefs::GetInt(SaveKeys::Diamonds, fallback) + amount;
-    eng::PlayerPrefs::SetInt(SaveKeys::Diamonds, value);
-    return value;
-}
+}  // namespace
+
+int AddCash(int amount, int fallback) { return AddTo(SaveKeys::Cash, amount, fallback); }
+
+int AddDiamonds(int amount, int fallback) { return AddTo(SaveKeys::Diamonds, amount, fallback); }
 
 }  // namespace game::LevelProgress

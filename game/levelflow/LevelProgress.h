@@ -10,8 +10,10 @@ void RecordCompletion(int modeIndex, int levelNum);
 /// Highest unlocked level index of a mode (0 when nothing is stored, and for mode 2).
 int HighestUnlocked(int modeIndex);
 
-/// Adds (or with a negative amount, takes) coins; `fallback` is what a missing key reads as.
+/// Adds (or with a negative amount, takes) coins and returns the new balance; `fallback` is what a
+/// missing key reads as. The balance stays within 0..2^31-1: it saturates rather than wraps.
 int AddCash(int amount, int fallback = 0);
+/// The same for diamonds.
 int AddDiamonds(int amount, int fallback = 0);
 
 }  // namespace game::LevelProgress

@@ -36,6 +36,9 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
         {{"--set", "novalue"}, "KEY=VALUE"},
         {{"--data-dir", "--headless"}, "--data-dir needs a value"},
         {{"--headless", "--screenshot", "a.png"}, "needs a window"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--script", ""}, "--script needs a file name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
     };
     for (const Case& c : cases) {
         const auto r = app::ParseCommandLine(c.args);

@@ -1,8 +1,6 @@
 // The preference store: what the game reads back after writing, closing and reopening, and what
 // happens to a store that cannot be used.
-#include "engine/prefs/PrefStore.h"
-
-#include "engine/core/Log.h"
+#include "PrefStoreFixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,51 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PrefStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ironshift-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        eng::Log::StartCapture();
-    }
-    void TearDown() override {
-        eng::Log::StopCapture();
-        fs::remove_all(dir);
-    }
-
-    fs::path StoreFile() const { return dir / eng::PrefStore::FileName; }
-
-    int CountLines(eng::LogLevel level) const {
-        int count = 0;
-        for (const eng::LogLine& line : eng::Log::Captured()) count += line.level == level;
-        return count;
-    }
-
-    std::vector<fs::path> AsideFiles() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            std::string name = entry.path().filename().string();
-            if (name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
-                found.push_back(entry.path());
-        }
-        return found;
-    }
-
-    fs::path dir;
-};
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes, std::streamoff at = 0) {
-    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out) out.open(file, std::ios::binary | std::ios::out);
-    out.seekp(at);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using eng::test::PrefStoreTest;
+using eng::test::ReadBytes;
+using eng::test::WriteBytes;
 
 TEST_F(PrefStoreTest, HelloWorld) {
     {

@@ -132,4 +132,21 @@ TEST_F(SettingsTest, TypedReadersFallBackOnTextsThatAreNotThatType) {
     EXPECT_TRUE(eng::Log::CapturedContains("\"value\" is \"4x\"", eng::LogLevel::Warning));
 }
 
+TEST_F(SettingsTest, NonFiniteFloatsAreRejectedAndTheFallbackKept) {
+    // A delay of NaN never elapses and an infinite one never ends: both stop the game for good.
+    for (const char* text : {"nan", "NaN", "-nan", "inf", "-inf", "infinity", "+inf", "1e999"}) {
+        SCOPED_TRACE(text);
+        eng::Log::StartCapture();
+        eng::Settings::Override("ads.demo.closeDelay", text);
+        EXPECT_EQ(eng::Settings::GetFloat("ads.demo.closeDelay", 3.0f), 3.0f);
+        EXPECT_TRUE(eng::Log::CapturedContains("\"ads.demo.closeDelay\" is", eng::LogLevel::Warning));
+    }
+    eng::Log::StartCapture();
+    eng::Settings::Override("ads.demo.closeDelay", "nan");
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(eng::Settings::GetFloat("ads.demo.closeDelay", 3.0f), 3.0f);
+    EXPECT_EQ(Warnings(), 0) << "a bad value already reported is not reported again on every read";
+    eng::Settings::Override("ads.demo.closeDelay", "1e30");
+    EXPECT_EQ(eng::Settings::GetFloat("ads.demo.closeDelay", 3.0f), 1e30f) << "large but finite is a number";
+}
+
 }  // namespace
