@@ -98,8 +98,7 @@ TEST_F(FirstSessionByHand, TheFirstLevelIsWonWithThePowerKeysAndThePowerButtons)
 float OffStreet(float v) { return std::fabs(v - std::round(v / 100.0f) * 100.0f); }
 constexpr float kHalfRoad = 7.0f, kHalfStreet = 11.0f;
 
-// Faulty now: at the sky dive's landing spot the car's wheels sit under the ground and W does not move it.
-TEST_F(FirstSessionByHand, DISABLED_TheCarDrivesFiftyMetresDownTheRoadByW) {
+TEST_F(FirstSessionByHand, TheCarDrivesFiftyMetresDownTheRoadByW) {
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     TransformHandler* th = TransformHandler::instance;
     ASSERT_NO_FATAL_FAILURE(SwitchTo("c", game::playerstate::car));
@@ -131,8 +130,7 @@ TEST_F(FirstSessionByHand, DISABLED_TheCarDrivesFiftyMetresDownTheRoadByW) {
     EXPECT_TRUE(Screenshot("realinput-car-driven"));
 }
 
-// Faulty now: at the sky dive's landing spot the bus's wheels sit under the ground and W does not move it.
-TEST_F(FirstSessionByHand, DISABLED_TheBusDrivesByW) {
+TEST_F(FirstSessionByHand, TheBusDrivesByW) {
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     TransformHandler* th = TransformHandler::instance;
     ASSERT_NO_FATAL_FAILURE(SwitchTo("b", game::playerstate::bus));
