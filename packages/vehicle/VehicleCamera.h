@@ -32,7 +32,7 @@ public:
     float chaseDistance = 6.5f;       ///< metres behind the target; default 6.5
     float chaseHeight = 2.3f;         ///< metres above it; default 2.3
     float chaseLookHeight = 1.0f;     ///< looks at this height above the target's pivot; default 1
-    float chaseLookAhead = 0.0f;      ///< and this far ahead of it, metres; default 0
+    float chaseLookAhead = 4.0f;      ///< and this far ahead of it, so the car sits low with road above it; metres, default 4
     /// Frames a body longer or taller than a car (a bus) from higher and further back, looking
     /// ahead of its nose so the road in front shows over the roof; default on.
     bool fitChaseToTarget = true;
@@ -71,7 +71,7 @@ public:
     /// What the target's size beyond a car's does to the chase view: metres further back and
     /// further ahead of the look point per metre of extra half length, metres higher per metre
     /// of extra height.
-    static constexpr float kFitBack = 1.5f, kFitUp = 2.6f, kFitAhead = 4.0f;
+    static constexpr float kFitBack = 2.0f, kFitUp = 3.0f, kFitAhead = 4.0f;
 
 private:
     void Place(float dt);
