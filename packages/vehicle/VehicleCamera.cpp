@@ -19,6 +19,7 @@ void VehicleCamera::SetTarget(eng::Transform* target) {
     target_ = target;
     snap_ = true;
     fit_ = {0, 0, 0};
+    onRoad_ = target && target->gameObject().GetComponent<CarController>();
     if (!target) return;
     // Measure the body in its own frame from its renderers: how far it reaches behind and above
     // its pivot beyond what a car of about 4.5 m by 1.5 m would.
@@ -74,10 +75,13 @@ void VehicleCamera::Place(float dt) {
             back = glm::normalize(back);
             const eng::Vec3 up = eng::Vector3::up;
             const eng::Vec3 extra = fitChaseToTarget ? fit_ : eng::Vec3{0, 0, 0};
-            // A long, tall body is seen from higher and further back, and the view looks past its
-            // nose at the road it is about to drive on rather than at its roof.
-            const eng::Vec3 wanted = pos + back * (chaseDistance + extra.z * kFitBack) + up * (chaseHeight + extra.y * kFitUp);
-            const eng::Vec3 lookAt = pos - back * (chaseLookAhead + extra.z * kFitAhead) + up * chaseLookHeight;
+            // On the road a long, tall body is seen from higher and further back, and the view
+            // looks past its nose at the road it is about to drive on rather than at its roof.
+            // Anything else (a plane) is only moved back by its size and looked at over its top.
+            const eng::Vec3 wanted = onRoad_ ? pos + back * (chaseDistance + extra.z * kFitBack) + up * (chaseHeight + extra.y * kFitUp)
+                                             : pos + back * (chaseDistance + extra.z) + up * (chaseHeight + extra.y * 1.6f);
+            const eng::Vec3 lookAt = onRoad_ ? pos - back * (chaseLookAhead + extra.z * kFitAhead) + up * chaseLookHeight
+                                             : pos + up * (chaseLookHeight + extra.y);
             const float k = (snap_ || chaseDamping <= 0.0f) ? 1.0f : 1.0f - std::exp(-chaseDamping * dt);
             chasePos_ = snap_ ? wanted : eng::Lerp(chasePos_, wanted, k);
             const eng::Vec3 view = lookAt - chasePos_;

@@ -32,9 +32,12 @@ public:
     float chaseDistance = 6.5f;       ///< metres behind the target; default 6.5
     float chaseHeight = 2.3f;         ///< metres above it; default 2.3
     float chaseLookHeight = 1.0f;     ///< looks at this height above the target's pivot; default 1
-    float chaseLookAhead = 4.0f;      ///< and this far ahead of it, so the car sits low with road above it; metres, default 4
-    /// Frames a body longer or taller than a car (a bus) from higher and further back, looking
-    /// ahead of its nose so the road in front shows over the roof; default on.
+    /// A car's chase view (a target with a CarController) also looks this far ahead of it, so
+    /// the car sits low with road above it; metres, default 4.
+    float chaseLookAhead = 4.0f;
+    /// Frames a body longer or taller than a car from further back and higher. A bus on the road
+    /// is seen from higher still, looking ahead of its nose so the road in front shows over the
+    /// roof; default on.
     bool fitChaseToTarget = true;
     float chaseDamping = 6.0f;        ///< how fast the chase view catches up, 1/s; 0 snaps; default 6
     float chaseFovMin = 50.0f;        ///< field of view at rest, degrees; default 50
@@ -68,7 +71,7 @@ public:
 
     void LateUpdate() override;
 
-    /// What the target's size beyond a car's does to the chase view: metres further back and
+    /// What a road vehicle's size beyond a car's does to the chase view: metres further back and
     /// further ahead of the look point per metre of extra half length, metres higher per metre
     /// of extra height.
     static constexpr float kFitBack = 2.0f, kFitUp = 3.0f, kFitAhead = 4.0f;
@@ -90,6 +93,7 @@ private:
     eng::Vec3 chasePos_{0, 0, 0};  // the chase view's damped place before any pull-in
     float legReach_ = 0.0f;        // metres out along the last leg of the camera's path
     bool pulledIn_ = false;        // stood short of chasePos_ last frame
+    bool onRoad_ = false;          // the target is a car or bus (has a CarController)
     bool snap_ = true;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "packages/vehicle/CarController.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "support/EngineFixture.h"
 
@@ -180,6 +181,8 @@ TEST_F(Camera, TheChaseViewShowsTheRoadAheadOfACarAndOfATallLongBus) {
         eng::GameObject& body = eng::GameObject::Create(c.name);
         auto& shape = eng::GameObject::Create("Shape", body.transform()).AddComponent<eng::MeshRenderer>();
         shape.mesh = eng::MeshBuilder().Box(c.size, eng::Color::White(), eng::Pose({0, c.size.y * 0.5f, 0})).Build(c.name);
+        body.AddComponent<eng::Rigidbody>().SetKinematic(true);
+        body.AddComponent<CarController>();
         eng::GameObject& camObj = eng::GameObject::Create("VehicleCamera");
         auto& cam = camObj.AddComponent<eng::Camera>();
         cam.fieldOfView = 50.0f;
@@ -212,6 +215,22 @@ TEST_F(Camera, TheChaseViewShowsTheRoadAheadOfACarAndOfATallLongBus) {
         eng::DestroyImmediate(body);
         eng::DestroyImmediate(camObj);
     }
+}
+
+TEST_F(Camera, ABodyOffTheRoadIsLookedAtOverItsTop) {
+    // A plane, 30 m long and 6 m tall, with no car controller: no road to show ahead of it.
+    eng::GameObject& plane = eng::GameObject::Create("Plane");
+    plane.transform().SetPosition({0, 300, 0});
+    auto& shape = eng::GameObject::Create("Shape", plane.transform()).AddComponent<eng::MeshRenderer>();
+    shape.mesh = eng::MeshBuilder().Box({30, 6, 30}, eng::Color::White(), eng::Pose({0, 3, 0})).Build("Plane");
+    eng::GameObject& camObj = eng::GameObject::Create("VehicleCamera");
+    camObj.AddComponent<eng::Camera>();
+    auto& follow = camObj.AddComponent<VehicleCamera>();
+    follow.SetTarget(&plane.transform());
+    Tick(2);
+    const eng::Vec3 top = plane.transform().position() + eng::Vec3(0, follow.chaseLookHeight + 4.5f, 0);
+    EXPECT_GT(glm::dot(camObj.transform().forward(), eng::Normalized(top - camObj.transform().position())), 0.9999f);
+    EXPECT_LT(camObj.transform().position().z, -(follow.chaseDistance + 12.75f) + 0.01f) << "back by its size";
 }
 
 }  // namespace
