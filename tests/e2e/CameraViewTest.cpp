@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -70,15 +71,18 @@ protected:
         EngineTest::TearDown();
     }
 
-    /// A key pressed and released through SDL's own event queue, as a keyboard does.
+    /// A key going down or up through SDL's own event queue, as a keyboard sends it.
+    static void SendKey(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&e);
+    }
     void PressKey(SDL_Keycode key) {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.key.keysym.sym = key;
-            e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-            SDL_PushEvent(&e);
+        for (bool down : {true, false}) {
+            SendKey(key, down);
             Tick();
         }
     }
@@ -110,19 +114,19 @@ protected:
     }
 
     /// A side of a building facing open street (14 m clear in front at chest height) whose
-    /// outward normal is along x, so the street in front of it runs along z.
+    /// outward normal is `normal` (by default along x, so the street in front runs along z).
     struct Wall {
         Vec3 foot, normal;
     };
-    static std::optional<Wall> StreetWallNear(const Vec3& from) {
+    static std::optional<Wall> StreetWallNear(const Vec3& from, std::vector<Vec3> normals = {{1, 0, 0}, {-1, 0, 0}}) {
         std::optional<Wall> best;
         float bestDistance = 1e9f;
         for (eng::GameObject* b : eng::GameObject::FindGameObjectsWithTag("Building")) {
             auto* box = b->GetComponent<eng::BoxCollider>();
             if (!box) continue;
             const eng::Bounds bounds = box->bounds();
-            for (const Vec3 n : {Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
-                const Vec3 foot = Vec3(bounds.center.x, bounds.min().y, bounds.center.z) + n * bounds.extents.x;
+            for (const Vec3 n : normals) {
+                const Vec3 foot = Vec3(bounds.center.x, bounds.min().y, bounds.center.z) + n * glm::dot(bounds.extents, glm::abs(n));
                 const float d = eng::Distance(foot, from);
                 if (d >= bestDistance) continue;
                 if (eng::Physics::Raycast(foot + n * 0.2f + Vec3(0, 2.5f, 0), n, 14.0f)) continue;
@@ -230,6 +234,21 @@ TEST_F(CameraView, TheCarAndTheBusAreFramedWithTheRoadAheadInView) {
     }
 }
 
+TEST_F(CameraView, TheBusCameraStaysInFrontOfAWallBehindTheBus) {
+    // The bus comes out facing +z; a wall facing +z stands 2 m behind its rear bumper, where the
+    // chase view would want to be.
+    std::optional<Wall> wall = StreetWallNear(mm->Robot->transform().position(), {{0, 0, 1}});
+    ASSERT_TRUE(wall);
+    PlaceRobot(wall->foot + wall->normal * 7.5f, {0, 0, 1});
+    PressKey(SDLK_b);
+    RunFor(3.0);
+    ASSERT_TRUE(th->vehicleCam && th->vehicleCam->target());
+    const Vec3 eye = th->vehicleCam->transform().position();
+    EXPECT_GT(glm::dot(eye - wall->foot, wall->normal), 0.3f) << "the camera is on the bus's side of the wall";
+    EXPECT_FALSE(InsideSomething(eye));
+    Shot("bus-by-wall");
+}
+
 TEST_F(CameraView, TheTransformationFlashSpansOnlyAPartOfThePicture) {
     std::optional<Wall> wall = StreetWallNear(mm->Robot->transform().position());
     ASSERT_TRUE(wall);
@@ -238,8 +257,16 @@ TEST_F(CameraView, TheTransformationFlashSpansOnlyAPartOfThePicture) {
         const char* name;
         SDL_Keycode key;
     };
+    // The switch back to the robot comes after W is held: once the car has driven off, the
+    // robot's camera, left where the car came out, looks at the effect from afar.
     for (Case c : {Case{"flash-to-car", SDLK_c}, Case{"flash-to-robot", SDLK_r}, Case{"flash-to-bus", SDLK_b}}) {
         SCOPED_TRACE(c.name);
+        if (c.key == SDLK_r) {
+            SendKey(SDLK_w, true);
+            RunFor(2.0);
+            SendKey(SDLK_w, false);
+            RunFor(0.5);
+        }
         PressKey(c.key);
         float widest = 0.0f;
         for (int frame = 0; frame < 80; ++frame) {
