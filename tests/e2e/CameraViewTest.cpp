@@ -142,8 +142,9 @@ protected:
         std::optional<Wall> best;
         float bestDistance = 1e9f;
         for (eng::BoxCollider* box : eng::FindObjectsOfType<eng::BoxCollider>()) {
-            if (box->gameObject().name != "LampPost") continue;
-            const Vec3 foot = box->transform().position();
+            // The poles: thin, 7 m tall colliders on each block's props.
+            if (box->gameObject().name != "Props" || box->size().x > 0.5f || box->size().y < 6.0f) continue;
+            const Vec3 foot = box->bounds().center - Vec3(0, box->bounds().extents.y, 0);
             const float d = eng::Distance(foot, from);
             if (d >= bestDistance) continue;
             for (const Vec3 n : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
