@@ -2,6 +2,7 @@
 
 #include "content/bodies/BodyKit.h"
 #include "content/bodies/CharacterSkins.h"
+#include "content/bodies/FlashViewLimit.h"
 #include "content/city/Layers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipBuilder.h"
@@ -121,8 +122,14 @@ eng::GameObject& MakeTransformEffect(const TransformEffectDef& def, int characte
         auto& p = BodyKit::Part(PartPath(i), root.transform(), part, {paint}, start[static_cast<size_t>(i)].position);
         p.transform().SetLocalScale(start[static_cast<size_t>(i)].scale);
     }
-    auto& f = BodyKit::Part("Flash", root.transform(), flash, {m.glow}, {0, 2.0f, 0});
+    // A see-through glow of the character's colour, held to a share of every view that sees it.
+    const eng::Color tint = SkinOf(character).glow;
+    eng::MaterialPtr glow = eng::Material::Create({tint.r, tint.g, tint.b, 0.55f}, "EffectFlash");
+    glow->shader = eng::ShaderKind::Unlit;
+    glow->castsShadows = false;
+    auto& f = BodyKit::Part("Flash", root.transform(), flash, {glow}, {0, 2.0f, 0});
     f.transform().SetLocalScale(Vec3(0.01f));
+    f.AddComponent<FlashViewLimit>();
     AddSparks(root, SkinOf(character).glow, {1.0f, 0.9f, 0.5f});
     root.AddComponent<eng::Animator>().SetController(ControllerFor(def));
     return root;

@@ -32,17 +32,22 @@ void Bench(eng::MeshBuilder& props, const Vec3& foot, float yaw) {
 }
 
 /// Lamps along the four sides of the sidewalk, heads leaning over the road.
-void Lamps(eng::MeshBuilder& props, eng::MeshBuilder& glow, const CityLayout& city, const CityBlock& b) {
+void Lamps(eng::MeshBuilder& props, eng::MeshBuilder& glow, const CityLayout& city, const CityBlock& b,
+           std::vector<Vec3>& feet) {
     const CityTuning& t = city.tuning;
     const float y = t.sidewalkHeight, inset = 0.8f;
     const Vec2 lo = b.kerb.min + Vec2(inset), hi = b.kerb.max - Vec2(inset);
+    auto light = [&](const Vec3& foot, float yaw) {
+        StreetLight(props, glow, foot, yaw);
+        feet.push_back(foot);
+    };
     for (float x = lo.x + t.streetLightSpacing * 0.5f; x < hi.x; x += t.streetLightSpacing) {
-        StreetLight(props, glow, {x, y, lo.y}, 180.0f);
-        StreetLight(props, glow, {x, y, hi.y}, 0.0f);
+        light({x, y, lo.y}, 180.0f);
+        light({x, y, hi.y}, 0.0f);
     }
     for (float z = lo.y + t.streetLightSpacing * 0.5f; z < hi.y; z += t.streetLightSpacing) {
-        StreetLight(props, glow, {lo.x, y, z}, 270.0f);
-        StreetLight(props, glow, {hi.x, y, z}, 90.0f);
+        light({lo.x, y, z}, 270.0f);
+        light({hi.x, y, z}, 90.0f);
     }
 }
 
@@ -68,10 +73,10 @@ BlockProps BuildBlockProps(const CityLayout& city, int blockIndex) {
     std::mt19937 rng(t.seed * 2654435761u + static_cast<uint32_t>(blockIndex) * 40503u);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     eng::MeshBuilder props, glow;
-    Lamps(props, glow, city, block);
+    BlockProps out;
+    Lamps(props, glow, city, block, out.lampFeet);
     const float y = t.sidewalkHeight;
     const Vec2 c = block.inner.center();
-    BlockProps out;
     switch (block.kind) {
         case BlockKind::Buildings:
             Tree(props, {c.x, y, c.y}, 1.2f);  // the courtyard tree

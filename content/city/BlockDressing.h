@@ -17,6 +17,7 @@ void AppendBlockGround(eng::MeshBuilder& b, const CityLayout& city, const CityBl
 struct BlockProps {
     eng::MeshPtr mesh;                 ///< slot 0: props; slot 1: lamp heads (glow); nullptr when empty
     std::vector<eng::Vec3> plazaSpots; ///< open points of a plaza where enemies stand
+    std::vector<eng::Vec3> lampFeet;   ///< where each street light's pole meets the sidewalk
 };
 
 /// The block's props, placed from the city's seed and the block's index.

@@ -157,6 +157,13 @@ void CityBuilder::BuildBlocks(int firstRow, int rows) {
         if (props.mesh) {
             GameObject& dressing = Child("Props", go.transform());
             StaticRenderer(dressing, props.mesh, {art_->props, art_->glow});
+            // The poles are solid, so cameras and bodies meet them rather than pass through.
+            // One collider each on the props object keeps the city's object count down.
+            for (const Vec3& foot : props.lampFeet) {
+                auto& pole = dressing.AddComponent<eng::BoxCollider>();
+                pole.SetSize({0.3f, 7.0f, 0.3f});
+                pole.SetCenter(foot + Vec3(0, 3.5f, 0));
+            }
         }
         map->plazaSpots.insert(map->plazaSpots.end(), props.plazaSpots.begin(), props.plazaSpots.end());
 

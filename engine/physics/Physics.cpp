@@ -194,13 +194,18 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
 
 bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit, float maxDistance,
                          uint32_t layerMask, QueryTriggerInteraction triggers) {
-    const Vec3 dir = Normalized(direction);
-    if (dir == Vector3::zero || !(maxDistance > 0.0f) || !(radius > 0.0f)) return false;
-    btSphereShape sphere(radius);
-    std::vector<RaycastHit> all = Sweep(sphere, origin, Quat(1, 0, 0, 0), dir, maxDistance, layerMask, triggers);
+    std::vector<RaycastHit> all = SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers);
     if (all.empty()) return false;
     hit = all.front();
     return true;
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
+                                               float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) {
+    const Vec3 dir = Normalized(direction);
+    if (dir == Vector3::zero || !(maxDistance > 0.0f) || !(radius > 0.0f)) return {};
+    btSphereShape sphere(radius);
+    return Sweep(sphere, origin, Quat(1, 0, 0, 0), dir, maxDistance, layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,

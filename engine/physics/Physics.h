@@ -54,6 +54,12 @@ struct Physics {
     static bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
                            float maxDistance = kInfinity, uint32_t layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Every collider the swept sphere meets, nearest first (one hit per collider). Colliders it
+    /// starts inside are not reported. A camera sweeps with this and skips its own target's body.
+    static std::vector<RaycastHit> SphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
+                                                 float maxDistance = kInfinity,
+                                                 uint32_t layerMask = DefaultRaycastLayers,
+                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Colliders whose shape overlaps the sphere (exact shapes, not boxes). Default: all layers.
     static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "packages/character/CharacterQueries.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace character {
@@ -83,19 +84,49 @@ void FollowCamera::Place(float dt, bool snap) {
 
     const eng::Vec3 offset(0, height - targetHeight, -distance);
     const float full = glm::length(offset);
-    float reach = full;
+    const eng::Vec3 look = p->position();
+    const eng::Vec3 wanted = p->TransformPoint(offset);
+    eng::Vec3 shown = wanted;
     if (avoidObstacles && full > 1e-4f) {
-        const eng::Vec3 from = p->position();
-        const eng::Vec3 wanted = p->TransformPoint(offset);
-        eng::RaycastHit hit;
-        const eng::Transform* self = target ? &BodyRoot(*target) : &rig;
-        if (RaycastIgnoringSelf(from, wanted - from, full, obstacleLayers, *self, hit))
-            reach = eng::Mathf::Clamp(hit.distance - obstacleMargin, std::min(minDistance, full), full);
+        // Up to the camera's height over the look point first, then out to the camera: pulled in
+        // by a wall behind the player, the camera stays above the player's head, not inside it.
+        const eng::Transform& self = target ? BodyRoot(*target) : rig;
+        const float radius = SweepRadius();
+        const float rise = std::max(0.0f, wanted.y - look.y);
+        const eng::Vec3 elbow = look + up * (rise > 0.0f ? ClearDistance(look, up, rise, radius, self) : 0.0f);
+        const eng::Vec3 leg = wanted - elbow;
+        const float legLength = glm::length(leg);
+        const float clear = legLength > 1e-4f ? ClearDistance(elbow, leg / legLength, legLength, radius, self) : 0.0f;
+        // In at once, so nothing is ever seen from inside; back out smoothly once clear. A
+        // camera that was not pulled in follows a new distance or tilt straight away.
+        if (snap || clear < legReach_ || (!pulledIn_ && clear >= legLength)) legReach_ = clear;
+        else legReach_ += (clear - legReach_) * SmoothFactor(returnSmoothing, dt);
+        pulledIn_ = legReach_ < legLength - 1e-3f;
+        shown = legLength > 1e-4f ? elbow + leg * (std::min(legReach_, legLength) / legLength) : elbow;
     }
-    currentDistance_ = reach;
-    const eng::Vec3 local = full > 1e-4f ? offset * (reach / full) : offset;
-    cam->SetLocalPosition(local);
+    currentDistance_ = eng::Distance(shown, look);
+    cam->SetPosition(shown);
+    // The view keeps its heading and tilt however far it is pulled in, so aiming does not jump.
     cam->SetLocalRotation(full > 1e-4f ? eng::LookRotation(-offset / full, up) : eng::Quat(1, 0, 0, 0));
+}
+
+float FollowCamera::SweepRadius() const {
+    // Wide enough to carry the near plane's corners clear of a wall.
+    float nearCorner = 0.0f;
+    if (const eng::Camera* c = camera()) {
+        const float halfHeight = c->nearClipPlane * std::tan(glm::radians(c->fieldOfView) * 0.5f);
+        const float aspect = c->aspect() > 0.0f ? c->aspect() : 16.0f / 9.0f;
+        nearCorner = std::sqrt(c->nearClipPlane * c->nearClipPlane + halfHeight * halfHeight * (1.0f + aspect * aspect));
+    }
+    return std::max(obstacleRadius, nearCorner);
+}
+
+float FollowCamera::ClearDistance(const eng::Vec3& from, const eng::Vec3& dir, float length, float radius,
+                                  const eng::Transform& self) const {
+    for (const eng::RaycastHit& h : eng::Physics::SphereCastAll(from, radius, dir, length, obstacleLayers,
+                                                                eng::QueryTriggerInteraction::Ignore))
+        if (h.collider && !IsOwnCollider(*h.collider, self)) return std::max(0.0f, h.distance - obstacleMargin);
+    return length;
 }
 
 }  // namespace character

@@ -3,8 +3,10 @@
 // horizontal angle offset; the pivot's first child holds the Camera, `height` above the target
 // and `distance` behind, looking at the look point. So the rig's first grandchild is the camera
 // and its yaw is where the player looks. The rig is a root object of its own (it may be made
-// under the player and Detach()ed), follows the target in LateUpdate, and pulls in when a
-// building stands between the look point and the camera.
+// under the player and Detach()ed) and follows the target in LateUpdate. A sphere swept from the
+// look point up to the camera's height and then out to the camera pulls it in front of anything
+// solid in the way (walls, posts, other characters; never the target's own body, triggers or
+// layers outside obstacleLayers): in at once, back out smoothly when the way is clear.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -37,8 +39,9 @@ public:
     float rotationSmoothing = 20.0f;            ///< 1/s, how fast the rig reaches the wanted turn; 0 snaps; default 20
     bool avoidObstacles = true;                 ///< pull in when something solid is in the way; default true
     uint32_t obstacleLayers = eng::Physics::DefaultRaycastLayers;  ///< what blocks the view; default all but layer 2
-    float obstacleMargin = 0.3f;                ///< metres kept in front of a blocking surface; default 0.3
-    float minDistance = 0.8f;                   ///< closest pull-in, metres; default 0.8
+    float obstacleRadius = 0.35f;               ///< metres, the sphere swept to the camera (at least the near plane's corner); default 0.35
+    float obstacleMargin = 0.15f;               ///< metres kept between that sphere and a blocking surface; default 0.15
+    float returnSmoothing = 4.0f;               ///< 1/s, how fast the camera glides back out once clear; 0 snaps; default 4
 
     /// Builds rig -> "Pivot" -> "Camera" (with a Camera, tagged "MainCamera" when `mainCamera`)
     /// as a root object following `target`.
@@ -64,12 +67,19 @@ public:
 
 private:
     void Place(float dt, bool snap);
+    float SweepRadius() const;
+    /// How far a sphere of `radius` travels from `from` along `dir` (at most `length`) before
+    /// it comes within the margin of something solid that is not part of `self`.
+    float ClearDistance(const eng::Vec3& from, const eng::Vec3& dir, float length, float radius,
+                        const eng::Transform& self) const;
 
     float yaw_ = 0.0f;
     float pitch_ = 0.0f;
     float shownYaw_ = 0.0f;
     float shownPitch_ = 0.0f;
     float currentDistance_ = 0.0f;
+    float legReach_ = 0.0f;  // metres out along the last leg of the camera's path, after the pull-in
+    bool pulledIn_ = false;  // the camera stood short of where it wants to be last frame
     bool placed_ = false;
 };
 

@@ -1,8 +1,12 @@
 // Each transformation effect plays for about a second and a half and ends with its completion
-// operation, every time it is shown.
+// operation, every time it is shown; its flash spans only a part of any view that sees it.
+#include "content/bodies/FlashViewLimit.h"
 #include "content/bodies/TransformEffects.h"
 #include "content/skies/VictoryCelebration.h"
+#include "engine/core/Prefab.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace content {
@@ -62,6 +66,46 @@ TEST_F(TransformEffects, ShowingAnEffectPlaysItToTheEndAgainEachTime) {
             EXPECT_GT(fx.transform().Find("Sparks")->gameObject().GetComponent<ParticleSystem>()->particleCount(), 0);
             fx.SetActive(false);
         }
+    }
+}
+
+/// The part of the camera's view height the sphere inside `bounds` spans; 1e9 when the camera
+/// is inside it.
+float ViewShare(const Camera& cam, const Bounds& bounds) {
+    const float r = bounds.extents.x, d = Distance(cam.transform().position(), bounds.center);
+    if (r >= d) return 1e9f;
+    return std::tan(std::asin(r / d)) / std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+}
+
+TEST_F(TransformEffects, TheFlashSpansAtMostAShareOfTheViewHoweverCloseTheCameraStands) {
+    struct Case {
+        float distance;   // camera to the flash's centre, metres
+        bool fullSize;    // far enough that the flash keeps the size its clip gives it
+    };
+    for (Case c : {Case{1.0f, false}, Case{4.0f, false}, Case{9.0f, false}, Case{40.0f, true}}) {
+        SCOPED_TRACE(c.distance);
+        GameObject& eye = GameObject::Create("Eye");
+        auto& cam = eye.AddComponent<Camera>();
+        eye.transform().SetPosition({0, 2.0f, -c.distance});
+        GameObject& fx = MakeTransformEffect(kTransformEffects[0], 1);
+        Transform* flash = fx.transform().Find("Flash");
+        ASSERT_NE(flash, nullptr);
+        const MeshRenderer* glow = flash->gameObject().GetComponent<MeshRenderer>();
+        ASSERT_TRUE(glow && glow->sharedMaterial());
+        EXPECT_TRUE(glow->sharedMaterial()->isTransparent()) << "the world shows through the glow";
+        float widest = 0.0f, largest = 0.0f;
+        for (int frame = 0; frame < 70; ++frame) {  // through the flash's peak at 0.6 s
+            Tick();
+            if (!flash->gameObject().activeSelf()) continue;
+            widest = std::max(widest, ViewShare(cam, glow->bounds()));
+            largest = std::max(largest, glow->bounds().extents.x);
+        }
+        EXPECT_LE(widest, 0.36f);
+        EXPECT_GT(widest, 0.05f) << "the flash is still seen";
+        if (c.fullSize) EXPECT_NEAR(largest, 3.0f, 0.1f);
+        else EXPECT_LT(largest, 3.0f * 0.9f);
+        DestroyImmediate(fx);
+        DestroyImmediate(eye);
     }
 }
 

@@ -1,5 +1,7 @@
 // The built city in a headless engine: tagged buildings clear of the roads, ground to stand on,
-// road nodes that traffic can find, and a navigation mesh over plazas and sidewalks.
+// solid street lights, road nodes that traffic can find, and a navigation mesh over plazas and
+// sidewalks.
+#include "content/city/BlockDressing.h"
 #include "content/city/CityBuilder.h"
 #include "content/city/CityMap.h"
 #include "content/city/Layers.h"
@@ -59,6 +61,31 @@ TEST_F(CityScene, AnythingDroppedOnTheCityLandsOnGroundOrABuilding) {
         EXPECT_EQ(hit.collider->gameObject().tag, c.tag);
         EXPECT_NEAR(hit.point.y, c.height, 0.05f) << c.tag;
     }
+}
+
+TEST_F(CityScene, StreetLightsAreSolidWhereTheyAreDrawn) {
+    const CityLayout& city = *builder->layout();
+    int poles = 0;
+    for (int i : {0, 7, static_cast<int>(city.blocks.size()) - 1}) {
+        const BlockProps props = BuildBlockProps(city, i);
+        ASSERT_FALSE(props.lampFeet.empty()) << "block " << i;
+        for (const Vec3& foot : props.lampFeet) {
+            // The drawn pole: vertices of the props mesh within its radius of the foot, 7 m tall.
+            float top = 0.0f;
+            for (const Vec3& v : props.mesh->positions)
+                if (glm::length(Vec2(v.x - foot.x, v.z - foot.z)) < 0.2f) top = std::max(top, v.y - foot.y);
+            EXPECT_GT(top, 6.5f) << "no pole drawn at the recorded foot";
+            // And a ray at chest height meets it from either side.
+            for (const Vec3 side : {Vec3(3, 0, 0), Vec3(0, 0, -3)}) {
+                RaycastHit hit;
+                ASSERT_TRUE(Physics::Raycast(foot + side + Vec3(0, 2, 0), -side, hit, 3.0f));
+                EXPECT_EQ(hit.collider->gameObject().name, "Props");
+                EXPECT_NEAR(hit.distance, 2.85f, 0.05f);
+            }
+            ++poles;
+        }
+    }
+    EXPECT_GT(poles, 10);
 }
 
 TEST_F(CityScene, TrafficFindsRoadNodesOnTheirLayer) {

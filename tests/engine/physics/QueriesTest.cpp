@@ -1,4 +1,4 @@
-// Ray casts, overlaps and box sweeps: layer masks, trigger rules, one hit per collider, and
+// Ray casts, sphere casts, overlaps and box sweeps: layer masks, trigger rules, one hit per collider, and
 // sweeps that start inside something.
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -55,6 +55,31 @@ INSTANTIATE_TEST_SUITE_P(Table, LaneMasks,
                                            MaskCase{"AllLayers", Physics::AllLayers, {"Wall0", "Wall2", "Wall8"}},
                                            MaskCase{"OnlyLayer8", 1u << 8, {"Wall8"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lane, SphereCastAllMeetsEveryWallInTurnWithItsSurfaceDistance) {
+    struct Case {
+        uint32_t mask;
+        QueryTriggerInteraction triggers;
+        std::vector<std::string> hits;
+    };
+    // A sphere of radius 0.5 touches the wall whose near face is at z - 0.25 after z - 0.75.
+    const Case cases[] = {{Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, {"Wall0", "Wall8"}},
+                          {Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide, {"Trigger", "Wall0", "Wall8"}},
+                          {Physics::AllLayers, QueryTriggerInteraction::Ignore, {"Wall0", "Wall2", "Wall8"}}};
+    for (const Case& c : cases) {
+        const auto hits = Physics::SphereCastAll({0, 0, 0}, 0.5f, Vector3::forward, 100, c.mask, c.triggers);
+        EXPECT_EQ(Names(hits), c.hits);
+        for (const RaycastHit& h : hits) {
+            const float face = h.collider->transform().position().z - 0.25f;
+            EXPECT_NEAR(h.distance, face - 0.5f, 0.06f) << h.collider->gameObject().name;
+            EXPECT_NEAR(h.point.z, face, 0.06f) << h.collider->gameObject().name;
+        }
+    }
+    EXPECT_TRUE(Physics::SphereCastAll({0, 0, 0}, 0.5f, Vector3::forward, 4.0f, Physics::AllLayers,
+                                       QueryTriggerInteraction::Ignore).empty())
+        << "nothing solid within 4 m";
+    EXPECT_TRUE(Physics::SphereCastAll({0, 0, 0}, 0.0f, Vector3::forward, 100).empty()) << "no sphere, no hits";
+}
 
 TEST_F(Lane, RaycastDefaultsToTheDefaultRayLayersAndReportsTheHit) {
     RaycastHit hit;

@@ -1,5 +1,8 @@
 #include "CharacterTestScene.h"
 
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "packages/character/FollowCamera.h"
 
@@ -112,6 +115,85 @@ TEST_F(CharacterTest, FollowCameraPullsInFrontOfABuildingBehindThePlayer) {
     EXPECT_NEAR(cam.currentDistance(), std::sqrt(8.0f * 8.0f + 1.5f * 1.5f), 1e-3f);
     EXPECT_FLOAT_EQ(hero.currentHealth(), 100);  // its own capsule never counted as a wall
 }
+
+// What stands across the camera's path 4 m behind the player (the path runs from the look point
+// up to the camera's height, then 8 m back at y = 3), how far in front of it the camera must stay,
+// and whether it counts at all. The post and the enemy stand beside the path's centre line, where
+// a thin ray would miss them but the camera's near plane would not.
+struct ObstacleCase {
+    const char* name;
+    float nearFaceZ;  // the obstacle's surface facing the player; 0: not an obstacle
+};
+
+class FollowCameraObstacle : public CharacterTest, public ::testing::WithParamInterface<ObstacleCase> {
+protected:
+    eng::GameObject& Place(const std::string& what, eng::Transform& player) {
+        if (what == "wall") return StaticBox("Wall", {0, 5, -4}, {20, 10, 1});
+        if (what == "lampPost") return StaticBox("LampPost", {0.35f, 3.5f, -4}, {0.3f, 7, 0.3f});
+        if (what == "enemy") {
+            eng::GameObject& enemy = eng::GameObject::Create("Enemy");
+            enemy.transform().SetPosition({0.75f, 2.5f, -4});
+            auto& capsule = enemy.AddComponent<eng::CapsuleCollider>();
+            capsule.SetRadius(0.4f);
+            capsule.SetHeight(5.0f);
+            enemy.AddComponent<eng::Rigidbody>().SetKinematic(true);
+            return enemy;
+        }
+        if (what == "trigger") {
+            eng::GameObject& t = StaticBox("Trigger", {0, 5, -4}, {20, 10, 1});
+            t.GetComponent<eng::BoxCollider>()->SetTrigger(true);
+            return t;
+        }
+        if (what == "ignoreRaycastLayer") {
+            eng::GameObject& w = StaticBox("Glass", {0, 5, -4}, {20, 10, 1});
+            w.layer = eng::Physics::kIgnoreRaycastLayer;
+            return w;
+        }
+        // A part of the player itself (a backpack, a held weapon) reaching back over the path.
+        eng::GameObject& part = StaticBox("Backpack", {0, 3, -4}, {2, 2, 1});
+        part.transform().SetParent(&player, true);
+        return part;
+    }
+};
+
+TEST_P(FollowCameraObstacle, StaysInFrontOfWhatIsSolidAndGlidesBackOutOnceItIsGone) {
+    const ObstacleCase c = GetParam();
+    Floor();
+    ThirdPersonController& hero = MakeCharacter({0, 0, 0});
+    FollowCamera& cam = FollowCamera::Create("Rig", &hero.transform());
+    cam.distance = 8;
+    cam.height = 3;
+    Tick(2);
+    const float full = cam.currentDistance();
+    const Vec3 open = cam.cameraTransform()->position();
+    eng::GameObject& obstacle = Place(c.name, hero.transform());
+    Tick();
+    const Vec3 at = cam.cameraTransform()->position();
+    if (c.nearFaceZ == 0.0f) {
+        EXPECT_LT(glm::length(at - open), 1e-3f) << "not an obstacle: the camera stays where it was";
+        return;
+    }
+    EXPECT_GT(at.z, c.nearFaceZ + 0.3f) << "the camera stays on the player's side, clear of the surface";
+    EXPECT_NEAR(at.y, open.y, 0.05f) << "pulled in at its own height, above the player's head";
+    for (eng::Collider* hit : eng::Physics::OverlapSphere(at, 0.35f))
+        EXPECT_NE(&hit->gameObject(), &obstacle) << "the camera is inside the " << c.name;
+    RunFor(0.5);
+    EXPECT_LT(glm::length(cam.cameraTransform()->position() - at), 1e-4f) << "held still while the way is blocked";
+
+    obstacle.SetActive(false);
+    Tick();
+    const float first = cam.currentDistance();
+    EXPECT_GT(first, glm::length(at - hero.transform().position() - Vec3(0, cam.targetHeight, 0)) + 1e-3f);
+    EXPECT_LT(first, full - 1.0f) << "back out smoothly, not in one jump";
+    RunFor(2.0);
+    EXPECT_NEAR(cam.currentDistance(), full, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FollowCameraObstacle,
+                         ::testing::Values(ObstacleCase{"wall", -3.5f}, ObstacleCase{"lampPost", -4.15f},
+                                           ObstacleCase{"enemy", -4.4f}, ObstacleCase{"trigger", 0},
+                                           ObstacleCase{"ignoreRaycastLayer", 0}, ObstacleCase{"ownBody", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterTest, FollowCameraDetachedFromThePlayerStillFollows) {
     eng::GameObject& hero = eng::GameObject::Create("Hero");
