@@ -530,6 +530,9 @@ void MainManager::HideSoundRoot() {
 void MainManager::Pause() {
     // The first-play tutorial cannot be paused.
     if (!eng::PlayerPrefs::HasKey(SaveKeys::TutorialLevel) && !MainMenuManager::skipCutScene) return;
+    // A result screen has already stopped the game; pausing under it would let time run again
+    // at the pause rate and leave a second panel behind the first.
+    if (IsShowing(CompletedPanel) || IsShowing(failedPanel)) return;
     eng::Time::timeScale = 0.00001f;
     Show(pausePanel, true);
     if (eng::GameObject* sounds = eng::GameObject::Find(kSoundRoot)) {

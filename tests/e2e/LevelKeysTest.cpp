@@ -15,7 +15,9 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTesting.h"
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/MainManager.h"
@@ -24,6 +26,7 @@
 #include "game/transform/TransformHandler.h"
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/ScriptedAdNetwork.h"
+#include "packages/weapons/DamagePack.h"
 #include "support/EngineFixture.h"
 
 #include <SDL.h>
@@ -130,6 +133,22 @@ protected:
         return *mm;
     }
 
+    /// Kills the level's enemies through their damage receivers until the target is reached,
+    /// then waits out the celebration.
+    static void WinLevel(MainManager& mm, const std::function<void()>& tick) {
+        for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>()) {
+            if (!d->isEnemy || d->isDead) continue;
+            d->gameObject().SendMessage("ApplyDamage", 5000);
+            tick();
+            if (mm.pointsScored >= mm.CurrentTarget()) break;
+        }
+    }
+    /// The body played now takes more than it can, through its own damage receiver.
+    static void KillPlayer() {
+        TransformHandler* th = TransformHandler::instance;
+        th->BodyOf(th->currentState)->SendMessage("ApplyDamage", weapons::DamagePack{100000, {}});
+    }
+
     std::unique_ptr<eng::Display> display;
     std::shared_ptr<ads::ScriptedAdNetwork> net;
     bool drawing_ = false;
@@ -174,6 +193,144 @@ TEST_F(LevelKeysTest, TheObjectiveWindowHoldsTheEnemiesBackUntilStart) {
     ASSERT_FALSE(Shown(mm->objectivePanel));
     Tick();
     EXPECT_GT(standing(), 0) << "START lets the enemies in";
+}
+
+TEST_F(LevelKeysTest, EscPausesAndOnThePausePanelResumes) {
+    MainManager& mm = PlayLevel();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        PressKey(SDLK_ESCAPE);
+        ASSERT_TRUE(Shown(mm.pausePanel)) << "Esc pauses";
+        EXPECT_FLOAT_EQ(eng::Time::timeScale, 0.00001f);
+        PressKey(SDLK_ESCAPE);
+        EXPECT_FALSE(Shown(mm.pausePanel)) << "Esc on PAUSED presses RESUME [ESC], not the pause button under it";
+        EXPECT_EQ(eng::Time::timeScale, 1.0f);
+    }
+    PressKey(SDLK_ESCAPE);
+    Picture("keys-paused.png");
+    EXPECT_TRUE(Shown(mm.pausePanel));
+}
+
+TEST_F(LevelKeysTest, OnLevelFailedEscDoesNothingAndEnterRestarts) {
+    MainManager& mm = PlayLevel();
+    KillPlayer();
+    ASSERT_TRUE(RunUntil([&] { return Shown(mm.failedPanel); }, 4.0));
+    PressKey(SDLK_ESCAPE);
+    Tick(10);
+    EXPECT_FALSE(Shown(mm.pausePanel)) << "no PAUSED behind LEVEL FAILED";
+    EXPECT_EQ(eng::Time::timeScale, 0.0f) << "the failed screen keeps the game stopped";
+    Picture("keys-failed-after-esc.png");
+    PressKey(SDLK_RETURN);
+    Tick(2);
+    ASSERT_TRUE(MainManager::instance);
+    EXPECT_NE(MainManager::instance, &mm) << "RESTART [ENTER] reloads the level";
+    EXPECT_EQ(eng::Time::timeScale, 1.0f);
+}
+
+TEST_F(LevelKeysTest, OnLevelCompleteEscDoesNothingAndEnterPlaysTheNextLevel) {
+    MainManager& mm = PlayLevel();
+    WinLevel(mm, [this] { Tick(); });
+    ASSERT_TRUE(RunUntil([&] { return Shown(mm.CompletedPanel); }, 8.0));
+    PressKey(SDLK_ESCAPE);
+    Tick(10);
+    EXPECT_FALSE(Shown(mm.pausePanel)) << "no PAUSED behind LEVEL COMPLETE";
+    EXPECT_EQ(eng::Time::timeScale, 0.0f);
+    Picture("keys-complete-after-esc.png");
+    PressKey(SDLK_KP_ENTER);
+    Tick(2);
+    EXPECT_EQ(game::MainMenuManager::LevelNum, 1) << "NEXT [ENTER] takes the keypad's Enter too";
+    EXPECT_NE(MainManager::instance, &mm);
+}
+
+/// What the screen offers by key: every shown, uncovered button whose label ends in "[KEY]" or
+/// that carries a key caption under it.
+std::map<std::string, std::vector<eng::Button*>> KeysOnScreen() {
+    std::map<std::string, std::vector<eng::Button*>> out;
+    for (eng::Button* button : eng::FindObjectsOfType<eng::Button>(true)) {
+        const eng::GameObject& go = button->gameObject();
+        if (!go.activeInHierarchy() || !button->IsInteractable()) continue;
+        const auto* rect = go.GetComponent<eng::RectTransform>();
+        const eng::GameObject* top = rect ? eng::UiSystem::Get().PressTargetAt(rect->GetScreenRect().center()) : nullptr;
+        if (!top || !(top == &go || top->transform().IsChildOf(go.transform()))) continue;  // covered: not offered
+        std::string shown;
+        if (const eng::Transform* label = go.transform().Find("Text"))
+            if (const auto* text = label->gameObject().GetComponent<eng::Text>()) {
+                const size_t open = text->text.rfind("[");
+                if (open != std::string::npos && text->text.back() == ']')
+                    shown = text->text.substr(open + 1, text->text.size() - open - 2);
+            }
+        if (const eng::Transform* caption = go.transform().Find("KeyHint"))
+            if (const auto* text = caption->gameObject().GetComponent<eng::Text>()) shown = text->text;
+        if (!shown.empty()) out[shown].push_back(button);
+    }
+    return out;
+}
+
+TEST_F(LevelKeysTest, EveryKeyOnAButtonPressesItInEveryFormAndNoOtherKeyPressesAnything) {
+    // The keys a desktop player may try; each is named as the screen would write it.
+    const std::vector<std::pair<std::string, SDL_Keycode>> keys = {
+        {"ESC", SDLK_ESCAPE}, {"ENTER", SDLK_RETURN}, {"C", SDLK_c}, {"B", SDLK_b}, {"R", SDLK_r},
+        {"1", SDLK_1}, {"2", SDLK_2}, {"3", SDLK_3}, {"4", SDLK_4}, {"5", SDLK_5}, {"6", SDLK_6},
+        {"9", SDLK_9}, {"T", SDLK_t}, {"E", SDLK_e}, {"F", SDLK_f}, {"TAB", SDLK_TAB}, {"BACKSPACE", SDLK_BACKSPACE},
+    };
+    MainManager* mm = nullptr;
+    struct Screen {
+        const char* name;
+        std::function<void()> reach;  // from the screen before, by keys where a key leads there
+        std::vector<std::string> mustOffer;
+    };
+    auto transformed = [&](game::playerstate form) {
+        return [this, form] {
+            ASSERT_TRUE(RunUntil([form] { return TransformHandler::instance->currentState == form; }, 1.0));
+            RunFor(2.5);  // the effect plays out and the form's controls show
+        };
+    };
+    const Screen screens[] = {
+        {"objective window", [&] {
+             content::skipLevelOpening = true;
+             eng::SceneManager::LoadScene("GamePlayBackUp");
+             Tick(3);
+             mm = MainManager::instance;
+         }, {"ENTER"}},
+        {"robot", [&] { PressKey(SDLK_RETURN); Tick(); }, {"ESC", "C", "B", "1", "2"}},
+        {"car", [&] { PressKey(SDLK_c); transformed(game::playerstate::car)(); }, {"ESC", "R"}},
+        {"robot again", [&] { PressKey(SDLK_r); transformed(game::playerstate::robot)(); }, {"ESC", "C", "B", "1"}},
+        {"bus", [&] { PressKey(SDLK_b); transformed(game::playerstate::bus)(); }, {"ESC", "R"}},
+        {"paused in the bus", [&] { PressKey(SDLK_ESCAPE); }, {"ESC"}},
+        {"level failed", [&] {
+             PressKey(SDLK_ESCAPE);
+             KillPlayer();
+             ASSERT_TRUE(RunUntil([&] { return Shown(mm->failedPanel); }, 6.0));
+         }, {"ENTER"}},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        screen.reach();
+        if (HasFatalFailure()) return;
+        const auto offered = KeysOnScreen();
+        for (const std::string& key : screen.mustOffer) EXPECT_TRUE(offered.count(key)) << key << " is not on screen";
+        // Every button now only counts its clicks, so trying a key changes nothing on screen.
+        std::map<eng::Button*, int> clicks;
+        std::vector<std::pair<eng::Button*, eng::UiEvent<>>> saved;
+        for (eng::Button* button : eng::FindObjectsOfType<eng::Button>(true)) {
+            saved.emplace_back(button, button->onClick);
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([&clicks, button] { ++clicks[button]; });
+        }
+        for (const auto& [shown, code] : keys) {
+            clicks.clear();
+            PressKey(code);
+            const auto it = offered.find(shown);
+            if (it == offered.end()) {
+                for (const auto& [button, n] : clicks)
+                    ADD_FAILURE() << shown << " pressed " << button->gameObject().path() << ", which shows no such key";
+                continue;
+            }
+            EXPECT_EQ(clicks.size(), 1u) << shown << ": one key press is one button";
+            EXPECT_EQ(clicks[it->second.front()], 1) << shown << " did not press " << it->second.front()->gameObject().path();
+        }
+        for (auto& [button, listeners] : saved) button->onClick = listeners;
+    }
 }
 
 }  // namespace

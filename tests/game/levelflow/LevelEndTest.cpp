@@ -180,6 +180,25 @@ TEST_F(LevelEndTest, PauseIsRefusedInTheTutorialOnly) {
     EXPECT_EQ(eng::Time::timeScale, 1.0f);
 }
 
+TEST_F(LevelEndTest, AResultScreenCannotBePausedAndKeepsTheGameStopped) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "level complete" : "level failed");
+        MainManager& mm = LoadLevel(0, 0);
+        if (won) WinLevel(mm);
+        else {
+            mm.LevelFailed();
+            RunFor(3.2);
+        }
+        ASSERT_TRUE(Shown(won ? mm.CompletedPanel : mm.failedPanel));
+        mm.Pause();
+        EXPECT_FALSE(Shown(mm.pausePanel));
+        EXPECT_EQ(eng::Time::timeScale, 0.0f);
+        EXPECT_FALSE(net->Called("show")) << "no interstitial for a pause that did not happen";
+        RunFor(1.0);
+        EXPECT_TRUE(Shown(won ? mm.CompletedPanel : mm.failedPanel));
+    }
+}
+
 TEST_F(LevelEndTest, RestartShowsAnAdFromAResultScreenButNotFromThePausePanel) {
     MainManager& mm = LoadLevel(0, 1);
     mm.Pause();
