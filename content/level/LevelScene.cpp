@@ -22,6 +22,7 @@
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/GameEnable.h"
 #include "game/levelflow/MainManager.h"
+#include "game/levelflow/ObjectiveHold.h"
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
 #include "packages/character/FollowCamera.h"
@@ -111,19 +112,16 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
 
     eng::GameObject& enemies = eng::GameObject::Create("Enemies");
     PlaceEnemyRobots(enemies.transform(), places.enemySpots, mode, game::MainMenuManager::LevelNum);
-    // The objective window holds the fight: the enemies begin their hunt (their own Start) when
-    // its START lets them in, after the landing or at once without the opening. The tutorial
-    // never shows the window and keeps its enemies as they are.
-    const bool tutorial = game::GameEnable::TutorialPending();
-    if (!tutorial) {
-        enemies.SetActive(false);
-        mm.heldUntilStart.push_back(enemies);
-    }
     // Play starts when the sky dive lands (LevelOpening shows this then), or at once without it.
     eng::GameObject& start = eng::GameObject::Create("LevelStart");
-    start.AddComponent<LevelStart>().openedBySkyDive = !skipLevelOpening && !tutorial;
-    if (!skipLevelOpening)
-        BuildLevelOpening({mm, th, spawner, city, places.spawn, character, start, tutorial ? &enemies : nullptr});
+    start.AddComponent<LevelStart>().openedBySkyDive = !skipLevelOpening && !game::GameEnable::TutorialPending();
+    if (!skipLevelOpening) {
+        BuildLevelOpening({mm, th, spawner, city, places.spawn, character, start, &enemies});
+        // After the landing the objective window holds the fight until START. (Runs without the
+        // opening are tests of the level itself, which start at once.)
+        if (!game::GameEnable::TutorialPending() && mm.objectivePanel)
+            mm.objectivePanel->AddComponent<game::ObjectiveHold>();
+    }
 }
 
 }  // namespace

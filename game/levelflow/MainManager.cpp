@@ -197,7 +197,6 @@ void MainManager::SetDiamondsText(int value) { SetText(diamondsText, std::to_str
 
 void MainManager::DisableObjectivePanel() {
     Show(objectivePanel, false);
-    for (auto& held : heldUntilStart) Show(held, true);
     const int mode = MainMenuManager::modeIndex;
     TransformHandler* th = TransformHandler::instance;
     if (mode == 1) {

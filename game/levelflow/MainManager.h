@@ -66,9 +66,6 @@ public:
     eng::Ref<eng::Text> modeNameText;            ///< the objective window's mode name
     eng::Ref<eng::Text> objetciveText;           ///< the objective window's text
     eng::Ref<eng::GameObject> objectivePanel;    ///< level-start objective window, closed by its start button
-    /// Shown when the objective window's start button is pressed: the level's enemies wait for
-    /// the player to read the objective instead of fighting a robot that cannot move yet.
-    std::vector<eng::Ref<eng::GameObject>> heldUntilStart;
     eng::Ref<eng::GameObject> ObjectivePanel;    ///< a second info window closed by OK
     eng::Ref<eng::GameObject> scorePanel;        ///< the score block of the HUD
     eng::Ref<eng::Text> coinsText;               ///< coin counter

@@ -166,7 +166,7 @@ TEST_F(LevelKeysTest, ReturnRightAfterTheSkyDivesLandingClosesTheObjectiveWindow
     EXPECT_FALSE(Shown(mm->objectivePanel)) << "Return on the first frame of the window";
 }
 
-TEST_F(LevelKeysTest, TheObjectiveWindowHoldsTheEnemiesBackUntilStart) {
+TEST_F(LevelKeysTest, TheObjectiveWindowHoldsTheFightUntilStart) {
     eng::SceneManager::LoadScene("GamePlayBackUp");
     Tick(3);
     ASSERT_TRUE(SkyDiveManager::instance);
@@ -177,22 +177,31 @@ TEST_F(LevelKeysTest, TheObjectiveWindowHoldsTheEnemiesBackUntilStart) {
     ASSERT_TRUE(robotHealth);
     const int full = robotHealth->HP;
     const float bar = mm->HealthSlider->value();
-    auto standing = [] {
-        int n = 0;
+    // Where every enemy robot stands, so a step towards the player shows.
+    auto enemies = [] {
+        std::vector<std::pair<eng::Ref<eng::GameObject>, eng::Vec3>> out;
         for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>())
-            n += d->isEnemy && !d->isDead && d->gameObject().activeInHierarchy();
+            if (d->isEnemy && !d->isDead) out.emplace_back(d->gameObject(), d->transform().position());
+        return out;
+    };
+    auto moved = [](const std::vector<std::pair<eng::Ref<eng::GameObject>, eng::Vec3>>& before) {
+        int n = 0;
+        for (const auto& [enemy, at] : before) n += enemy && eng::Distance(enemy->transform().position(), at) > 0.5f;
         return n;
     };
+    Tick();
+    const auto before = enemies();
+    ASSERT_FALSE(before.empty()) << "the level has enemy robots";
     RunFor(25.0);  // a player reading the objective, or away from the keyboard
     EXPECT_EQ(robotHealth->HP, full) << "nothing reached the robot behind the window";
     EXPECT_EQ(mm->HealthSlider->value(), bar);
-    EXPECT_EQ(standing(), 0) << "the enemies wait for START";
+    EXPECT_EQ(moved(before), 0) << "no enemy took a step before START";
     EXPECT_FALSE(mm->isFailed);
 
     PressKey(SDLK_RETURN);
     ASSERT_FALSE(Shown(mm->objectivePanel));
-    Tick();
-    EXPECT_GT(standing(), 0) << "START lets the enemies in";
+    EXPECT_EQ(eng::Time::timeScale, 1.0f) << "START lets time run";
+    EXPECT_TRUE(RunUntil([&] { return moved(before) > 0; }, 20.0)) << "after START the enemies come";
 }
 
 TEST_F(LevelKeysTest, EscPausesAndOnThePausePanelResumes) {
