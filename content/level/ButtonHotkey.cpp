@@ -12,6 +12,11 @@
 
 namespace content {
 
+namespace {
+/// A label shrinks at most to this share of its size to keep its key on the same line.
+constexpr float kSmallestHintedLabel = 0.72f;
+}  // namespace
+
 std::string ButtonHotkey::ShownName(const std::string& key) {
     if (key == "escape") return "ESC";
     if (key == "return") return "ENTER";
@@ -28,7 +33,14 @@ ButtonHotkey& ButtonHotkey::Attach(eng::GameObject& button, const std::string& k
         return hotkey;
     }
     if (eng::Transform* label = button.transform().Find("Text"))
-        if (auto* text = label->gameObject().GetComponent<eng::Text>()) text->text += "  [" + ShownName(key) + "]";
+        if (auto* text = label->gameObject().GetComponent<eng::Text>()) {
+            text->text += "  [" + ShownName(key) + "]";
+            // One line reads better than a word broken off: shrink the label a little to fit.
+            const auto* rect = button.GetComponent<eng::RectTransform>();
+            const float room = rect ? rect->sizeDelta.x - 24.0f : 0.0f;
+            const float wide = text->PreferredWidth();
+            if (room > 0 && wide > room) text->fontSize *= std::max(kSmallestHintedLabel, room / wide);
+        }
     return hotkey;
 }
 

@@ -244,6 +244,7 @@ TEST_F(LevelKeysTest, OnLevelCompleteEscDoesNothingAndEnterPlaysTheNextLevel) {
     Tick(10);
     EXPECT_FALSE(Shown(mm.pausePanel)) << "no PAUSED behind LEVEL COMPLETE";
     EXPECT_EQ(eng::Time::timeScale, 0.0f);
+    RunFor(1.5);  // the reward rows fly in, on real time
     Picture("keys-complete-after-esc.png");
     PressKey(SDLK_KP_ENTER);
     Tick(2);
