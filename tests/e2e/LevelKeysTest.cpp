@@ -312,6 +312,19 @@ TEST_F(LevelKeysTest, EveryKeyOnAButtonPressesItInEveryFormAndNoOtherKeyPressesA
              KillPlayer();
              ASSERT_TRUE(RunUntil([&] { return Shown(mm->failedPanel); }, 6.0));
          }, {"ENTER"}},
+        {"objective window after RESTART", [&] {
+             PressKey(SDLK_RETURN);
+             Tick(3);
+             ASSERT_NE(MainManager::instance, mm) << "RESTART [ENTER] reloads the level";
+             mm = MainManager::instance;
+         }, {"ENTER"}},
+        {"rating prompt over level complete", [&] {
+             PressKey(SDLK_RETURN);
+             MainManager::CompletedCounter = 5;  // the sixth completion asks for a rating
+             WinLevel(*mm, [this] { Tick(); });
+             ASSERT_TRUE(RunUntil([&] { return Shown(mm->rateUsPanel); }, 8.0));
+         }, {"ESC"}},
+        {"level complete", [&] { PressKey(SDLK_ESCAPE); }, {"ENTER"}},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
