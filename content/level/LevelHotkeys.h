@@ -18,9 +18,6 @@ public:
     /// Presses, for each key that went down, the first of its buttons a tap would reach.
     void Update() override;
 
-    /// The bound buttons, in binding order.
-    const std::vector<eng::Ref<ButtonHotkey>>& bindings() const { return bindings_; }
-
 private:
     void Bind(const char* path, const char* key, ButtonHotkey::Hint hint = ButtonHotkey::Hint::OnLabel);
     void Bind(eng::GameObject& button, const std::string& key);

@@ -4,6 +4,7 @@
 // after the sky dive's landing, and every key written on a button presses that button in every
 // form, while no key presses a button the screen does not offer.
 #include "content/level/LevelScene.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -353,6 +354,21 @@ TEST_F(LevelKeysTest, EveryKeyOnAButtonPressesItInEveryFormAndNoOtherKeyPressesA
             EXPECT_EQ(clicks[it->second.front()], 1) << shown << " did not press " << it->second.front()->gameObject().path();
         }
         for (auto& [button, listeners] : saved) button->onClick = listeners;
+    }
+}
+
+TEST_F(LevelKeysTest, KeysThatNoButtonShowsLeaveTheRobotAlone) {
+    MainManager& mm = PlayLevel();
+    auto* animator = mm.Robot->GetComponent<eng::Animator>();
+    ASSERT_TRUE(animator);
+    RunFor(1.0);
+    for (SDL_Keycode key : {SDLK_0, SDLK_5, SDLK_6, SDLK_7, SDLK_8, SDLK_9, SDLK_k}) {
+        SCOPED_TRACE(SDL_GetKeyName(key));
+        PressKey(key);
+        Tick(5);
+        for (const char* power : {"Attack7", "Attack20", "AttackNew"})
+            EXPECT_FALSE(animator->GetCurrentStateInfo().IsName(power)) << "a power no button offers";
+        EXPECT_EQ(eng::GameObject::Find("ShockWave"), nullptr) << "the spin's shock wave without the spin";
     }
 }
 
