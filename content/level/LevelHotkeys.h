@@ -1,7 +1,8 @@
 // The level's desktop keys: 1-4 the powers shown, C car, B bus, R back to the robot, Esc pause
 // and resume (and close the rating prompt), Enter the panels' main choice, each written on its
-// button. A key presses its button only where a tap would reach it, so Esc over the pause panel
-// or a result screen cannot reach the pause button under it, and one press is one click.
+// button; Ctrl and Space, which the input system gives to fire and jump, are named under those.
+// A key presses its button only where a tap would reach it, so Esc over the pause panel or a
+// result screen cannot reach the pause button under it, and one press is one click.
 #pragma once
 
 #include "content/level/ButtonHotkey.h"
