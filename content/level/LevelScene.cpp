@@ -22,6 +22,7 @@
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/GameEnable.h"
 #include "game/levelflow/MainManager.h"
+#include "game/levelflow/ObjectiveHold.h"
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
 #include "packages/character/FollowCamera.h"
@@ -114,8 +115,13 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     // Play starts when the sky dive lands (LevelOpening shows this then), or at once without it.
     eng::GameObject& start = eng::GameObject::Create("LevelStart");
     start.AddComponent<LevelStart>().openedBySkyDive = !skipLevelOpening && !game::GameEnable::TutorialPending();
-    if (!skipLevelOpening)
+    if (!skipLevelOpening) {
         BuildLevelOpening({mm, th, spawner, city, places.spawn, character, start, &enemies});
+        // After the landing the objective window holds the fight until START. (Runs without the
+        // opening are tests of the level itself, which start at once.)
+        if (!game::GameEnable::TutorialPending() && mm.objectivePanel)
+            mm.objectivePanel->AddComponent<game::ObjectiveHold>();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -350,6 +351,15 @@ void GLBackend::Execute(const Frame& frame, RenderStats& stats) {
     glCullFace(GL_BACK);
 
     DrawShadows(plan, stats);
+    // With no camera on the screen (a game may hide them all behind a result panel) the frame
+    // shows black, not what the buffer last held.
+    if (std::none_of(plan.passes.begin(), plan.passes.end(), [](const CameraPass& p) { return !p.target; })) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (const CameraPass& pass : plan.passes) DrawPass(plan, pass, frame, stats);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

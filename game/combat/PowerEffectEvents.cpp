@@ -1,7 +1,6 @@
 #include "game/combat/PowerEffectEvents.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/input/Input.h"
 #include "game/levelflow/MainManager.h"
 
 namespace game {
@@ -51,12 +50,6 @@ void PowerEffectEvents::LateUpdate() {
     Follow(AdditionalEffect, AdditionalEffectAttachPoint);
     Follow(CharacterEffect, CharacterAttachPoint);
     Follow(CharacterEffect2, CharacterAttachPoint2);
-}
-
-void PowerEffectEvents::Update() {
-    if (eng::Input::GetKeyDown("0")) PlayPower("Attack7");
-    if (eng::Input::GetKeyDown("7")) PlayPower("Attack20");
-    if (eng::Input::GetKeyDown("k")) ActivateParticleWave();
 }
 
 void PowerEffectEvents::PlayPower(const char* state) {

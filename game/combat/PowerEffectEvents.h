@@ -18,7 +18,6 @@ public:
 
     void OnEnable() override;
     void LateUpdate() override;
-    void Update() override;
     const eng::OpTable& Ops() const override;
 
     /// Plays "Attack20" and shows the fade panel.

@@ -425,6 +425,9 @@ eng::GameObject* MainManager::CurrentBus() const {
 }
 
 eng::Routine MainManager::LevelCompleted() {
+    // A run ends one way: a level that has begun to fail is not won by a last kill.
+    if (isFailed) co_return;
+    isWon = true;
     co_await eng::WaitForSeconds(1);
     if (isPlayed) co_return;
     if (TransformHandler* th = TransformHandler::instance) th->HideAllPlayers();
@@ -448,6 +451,7 @@ eng::Routine MainManager::LevelCompleted() {
 }
 
 void MainManager::LevelCompletedCustom() {
+    if (isFailed) return;
     const int mode = MainMenuManager::modeIndex;
     const int level = MainMenuManager::LevelNum;
     if (!isCompleted) {
@@ -476,6 +480,7 @@ void MainManager::LevelCompletedCustom() {
 }
 
 eng::Routine MainManager::LevelCompletedMissionMode() {
+    if (isFailed) co_return;
     if (!isMissionCompleted) {
         isMissionCompleted = true;
         co_await eng::WaitForSeconds(3);
@@ -490,6 +495,9 @@ eng::Routine MainManager::LevelCompletedMissionMode() {
 void MainManager::LevelFailed() { StartCoroutine(failedActive()); }
 
 eng::Routine MainManager::failedActive() {
+    // A won level stays won: the player's bodies are hidden and the enemies may still land a
+    // shot, a wreck may still roll into a hazard.
+    if (isWon) co_return;
     if (!isFailed) {
         isFailed = true;
         co_await eng::WaitForSeconds(3);
@@ -521,6 +529,9 @@ void MainManager::HideSoundRoot() {
 void MainManager::Pause() {
     // The first-play tutorial cannot be paused.
     if (!eng::PlayerPrefs::HasKey(SaveKeys::TutorialLevel) && !MainMenuManager::skipCutScene) return;
+    // A result screen has already stopped the game; pausing under it would let time run again
+    // at the pause rate and leave a second panel behind the first.
+    if (IsShowing(CompletedPanel) || IsShowing(failedPanel)) return;
     eng::Time::timeScale = 0.00001f;
     Show(pausePanel, true);
     if (eng::GameObject* sounds = eng::GameObject::Find(kSoundRoot)) {

@@ -128,7 +128,8 @@ public:
 
     bool isPlayed = false;     ///< the completion routine passed its first wait
     bool isCompleted = false;  ///< the reward was paid
-    bool isFailed = false;
+    bool isFailed = false;     ///< the failure routine has begun; the level can no longer be won
+    bool isWon = false;        ///< the completion routine has begun; the level can no longer fail
 
     /// Menu scene name and this scene's build index, for Home, Restart and Next.
     static constexpr const char* kMenuScene = "MAINMENU";

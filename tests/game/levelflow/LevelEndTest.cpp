@@ -1,6 +1,9 @@
 // The end of a run: the completion routine and its reward, saved progress, the rating prompt,
 // the tutorial's end, failure, pause and the navigation buttons with their ad rule.
 #include "game/levelflow/LevelSceneFixture.h"
+#include "game/levelflow/gameOverScript.h"
+
+#include <algorithm>
 
 namespace game::test {
 namespace {
@@ -39,6 +42,64 @@ TEST_F(LevelEndTest, TwoKillsReachingTheTargetTogetherPayOnceAndShowOneScreen) {
     EXPECT_EQ(mm.diamondsRewardTxt->text, "10");
     EXPECT_EQ(Count(Events(ProgressionStatus::Complete), "Level 2 Completed"), 1);
     EXPECT_EQ(MainManager::CompletedCounter, 1);
+}
+
+TEST_F(LevelEndTest, ARunEndsOneWayWhateverComesAfterTheWinningKillOrTheFirstBlow) {
+    enum class What { WinningKill, Death, Hazard, CarWrecked };
+    struct Step {
+        double at;  // seconds after the first step
+        What what;
+    };
+    struct Case {
+        const char* story;
+        std::vector<Step> steps;
+        bool won;
+    };
+    const Case cases[] = {
+        {"the robot dies half a second after the winning kill", {{0, What::WinningKill}, {0.5, What::Death}}, true},
+        {"the winning kill and the death in one frame", {{0, What::WinningKill}, {0, What::Death}}, true},
+        {"a wreck rolls into a hazard during the celebration", {{0, What::WinningKill}, {3, What::Hazard}}, true},
+        {"an enemy car finishes the car during the celebration", {{0, What::WinningKill}, {2, What::CarWrecked}}, true},
+        {"a kill reaches the target a second after the death", {{0, What::Death}, {1, What::WinningKill}}, false},
+        {"a kill reaches the target just before the failed screen", {{0, What::Hazard}, {2.9, What::WinningKill}}, false},
+        {"the death and then the winning kill in one frame", {{0, What::Death}, {0, What::WinningKill}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        PlayerPrefs::Close();
+        eng::Analytics::ClearCaptured();
+        MainManager& mm = LoadLevel(0, 0);
+        PlayerPrefs::SetInt("CashEarned", 0);
+        eng::GameObject& hazard = MakeObject("Hazard");
+        hazard.AddComponent<gameOverScript>();
+        mm.pointsScored = mm.CurrentTarget() - 500;
+        bool celebrated = false;
+        double now = 0;
+        for (const Step& s : c.steps) {
+            for (; now + 1e-9 < s.at; now += 1.0 / 60.0) {
+                Tick();
+                celebrated |= Shown(mm.victoryCelebration);
+            }
+            switch (s.what) {
+                case What::WinningKill: mm.EnemyKilled(); break;
+                case What::Death: mm.LevelFailed(); break;
+                case What::Hazard: hazard.SendMessage("OnWheelHit"); break;
+                case What::CarWrecked: mm.ReducePlayerHealth(150); break;
+            }
+        }
+        for (int i = 0; i < 9 * 60; ++i) {
+            Tick();
+            celebrated |= Shown(mm.victoryCelebration);
+        }
+        EXPECT_EQ(Shown(mm.CompletedPanel), c.won);
+        EXPECT_EQ(celebrated, c.won) << "VICTORY! shows only for a won level";
+        EXPECT_EQ(Shown(mm.failedPanel), !c.won);
+        EXPECT_EQ(Events(ProgressionStatus::Complete).size(), c.won ? 1u : 0u);
+        EXPECT_EQ(Events(ProgressionStatus::Fail).empty(), c.won);
+        EXPECT_EQ(PlayerPrefs::GetInt("CashEarned"), c.won ? 100 + 500 : 100) << "the reward is paid for a win only";
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelsCompleted", 0), c.won ? 1 : 0);
+        EXPECT_EQ(eng::Time::timeScale, 0.0f) << "either result screen stops the game";
+    }
 }
 
 TEST_F(LevelEndTest, ProgressAndUnlocksFollowTheModeAndNeverLowerOrSkip) {
@@ -117,6 +178,25 @@ TEST_F(LevelEndTest, PauseIsRefusedInTheTutorialOnly) {
     tutorial.Resume();
     EXPECT_FALSE(Shown(tutorial.pausePanel));
     EXPECT_EQ(eng::Time::timeScale, 1.0f);
+}
+
+TEST_F(LevelEndTest, AResultScreenCannotBePausedAndKeepsTheGameStopped) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "level complete" : "level failed");
+        MainManager& mm = LoadLevel(0, 0);
+        if (won) WinLevel(mm);
+        else {
+            mm.LevelFailed();
+            RunFor(3.2);
+        }
+        ASSERT_TRUE(Shown(won ? mm.CompletedPanel : mm.failedPanel));
+        mm.Pause();
+        EXPECT_FALSE(Shown(mm.pausePanel));
+        EXPECT_EQ(eng::Time::timeScale, 0.0f);
+        EXPECT_FALSE(net->Called("show")) << "no interstitial for a pause that did not happen";
+        RunFor(1.0);
+        EXPECT_TRUE(Shown(won ? mm.CompletedPanel : mm.failedPanel));
+    }
 }
 
 TEST_F(LevelEndTest, RestartShowsAnAdFromAResultScreenButNotFromThePausePanel) {
