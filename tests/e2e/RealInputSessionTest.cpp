@@ -145,8 +145,7 @@ TEST_F(FirstSessionByHand, TheBusDrivesByW) {
     EXPECT_TRUE(Screenshot("realinput-bus-driven"));
 }
 
-// Faulty now: Esc on PAUSED presses both the pause button and RESUME, so the level stays paused.
-TEST_F(FirstSessionByHand, DISABLED_EscPausesTheLevelAndEscResumesIt) {
+TEST_F(FirstSessionByHand, EscPausesTheLevelAndEscResumesIt) {
     ASSERT_NO_FATAL_FAILURE(ReachPlay());
     MainManager* mm = MainManager::instance;
     RunFor(1.0);
