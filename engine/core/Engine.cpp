@@ -83,20 +83,29 @@ void Engine::ForEachSystem(F&& call) {
 
 void Engine::Tick(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);
-    // A pause that begins or ends during a frame (a tap on an ad) takes effect at the next one,
-    // so every step of a frame agrees on whether the scene runs.
-    const bool held = LatchApplicationPause(realSeconds);
+    // Paused at the frame's start: the whole frame is a paused one (a cover closed by this
+    // frame's input lets the next frame run).
+    bool held = LatchApplicationPause(realSeconds);
     Time::unscaledDeltaTime = static_cast<float>(realSeconds);
     Time::unscaledTime += realSeconds;
     Time::realtimeSinceStartup = Time::unscaledTime;
-    const float dt =
-        held ? 0.0f : std::min(static_cast<float>(realSeconds), Time::maximumDeltaTime) * Time::timeScale;
+    const double timeBefore = Time::time;
+    float dt = held ? 0.0f : std::min(static_cast<float>(realSeconds), Time::maximumDeltaTime) * Time::timeScale;
     Time::deltaTime = dt;
     Time::time += dt;
     ++Time::frameCount;
 
     // 1. input and window events
     ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
+    if (!held && appPauseHolds_ > 0) {
+        // A cover opened by this frame's input (a tap on Restart that shows an ad) holds the
+        // rest of the frame, so the scene load that tap asked for waits behind it too.
+        held = frameHeld_ = true;
+        heldRealSeconds_ += realSeconds;
+        dt = 0.0f;
+        Time::deltaTime = 0.0f;
+        Time::time = timeBefore;
+    }
     // 2. scene loads; new objects wake
     if (!held) ProcessLoad();
     // 3. Start
