@@ -12,6 +12,7 @@
 #include "engine/ui/UiTesting.h"
 #include "support/EngineFixture.h"
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -253,6 +254,16 @@ TEST_F(DemoAdNetworkTest, TheCapIsASettingAndANonNumberFallsBackToTheDefault) {
         Tick();
         ASSERT_TRUE(net->screen()) << "interstitial " << i;
         EXPECT_TRUE(TapClose());
+    }
+
+    {
+        // settings.ini in the data folder sets it like every other ads.demo key; --set wins over it.
+        eng::Settings::Reset();
+        std::ofstream(dataDir->path() / eng::Settings::FileName) << "ads.demo.frequencyCap = 12\n";
+        ASSERT_TRUE(eng::Settings::Load(dataDir->path()));
+        EXPECT_EQ(ads::DemoAdSettings::Read().frequencyCap, 12.0f);
+        ASSERT_TRUE(eng::Settings::OverrideFromText("ads.demo.frequencyCap=30"));
+        EXPECT_EQ(ads::DemoAdSettings::Read().frequencyCap, 30.0f);
     }
 }
 
