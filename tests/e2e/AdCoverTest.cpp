@@ -2,7 +2,7 @@
 // while it shows, the fight under it stands still (enemy robots, bodies, routines, the clock),
 // and it goes on where it stood when the player clicks Close. A restart after a failed level
 // waits behind its ad instead of starting the fight under it, and a second restart inside the
-// frequency cap gets no ad at all.
+// frequency cap gets no ad at all. The game's own pause (its time scale) is left as it was.
 #include "RealInput.h"
 
 #include "content/level/LevelScene.h"
@@ -186,6 +186,23 @@ TEST_F(AdCoverTest, ARestartAfterAFailureWaitsBehindItsAdAndTheNextRestartInside
     EXPECT_FALSE(demo->screen());
     EXPECT_TRUE(RunUntil([failed] { return game::MainManager::instance && game::MainManager::instance != failed; }, 1.0));
     EXPECT_GT(demo->capSecondsLeft(), 0.0);
+}
+
+TEST_F(AdCoverTest, TheGamesOwnPauseUnderThePauseAdIsStillOnWhenTheAdCloses) {
+    PlayLevel();
+    RunFor(2.0);
+    ASSERT_TRUE(Click("HudCanvas/PauseButton"));
+    ASSERT_TRUE(demo->screen()) << "pausing shows an interstitial";
+    EXPECT_EQ(eng::Time::timeScale, 0.00001f);
+    RunFor(3.5);
+    ASSERT_TRUE(Click(kCloseButton));
+    Tick();
+    EXPECT_FALSE(eng::Application::isPaused());
+    EXPECT_EQ(eng::Time::timeScale, 0.00001f) << "the ad gave the game back a running clock";
+    EXPECT_TRUE(Active("PanelCanvas/pausePanel"));
+    ASSERT_TRUE(Screenshot("paused-after-ad"));
+    ASSERT_TRUE(Click("PanelCanvas/pausePanel/Card/Resume"));
+    EXPECT_EQ(eng::Time::timeScale, 1.0f);
 }
 
 }  // namespace
