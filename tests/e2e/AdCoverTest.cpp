@@ -121,7 +121,9 @@ TEST_F(AdCoverTest, AnInterstitialOverTheFightHoldsItUntilCloseIsClickedAndLeave
     ASSERT_FALSE(Enemies().empty());
     const Snapshot beforeAd = Take(probe);
     RunFor(0.5);
-    ASSERT_GT(MostMoved(beforeAd.enemies, Take(probe).enemies), 0.05f) << "nothing moves even without an ad";
+    const Snapshot running = Take(probe);
+    ASSERT_GT(MostMoved(beforeAd.enemies, running.enemies), 0.05f) << "no enemy moves even without an ad";
+    ASSERT_GT(MostMoved(beforeAd.bodies, running.bodies), 0.05f) << "no rigid body moves even without an ad";
 
     // The next-mission placement, shown during play at full speed.
     game::AdsManager::instance->ShowNimboInterstitial();
