@@ -68,7 +68,8 @@ public:
     /// Tells every behaviour the app went to the background (true) or came back (false).
     void NotifyApplicationPause(bool paused);
     /// Pauses the app the way a phone pauses an app that something covers (a full-screen ad):
-    /// from the next frame, scaled time, physics, scene loads, Start, per-frame calls, routines,
+    /// from the next frame (or from step 2 of this one, when input in step 1 took the hold),
+    /// scaled time, physics, scene loads, Start, per-frame calls, routines,
     /// delayed calls and animation hold where they are; input, the systems' BeginFrame and
     /// rendering go on, and so do behaviours marked keepsRunningWhileAppPaused. Holds nest:
     /// the app resumes when the last is released. See engine/core/README.md, "App pause".
