@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -59,7 +60,10 @@ VoiceParams AudioSystem::ParamsFor(const Voice& v) const {
     VoiceParams p;
     p.pitch = std::clamp(s.pitch, 0.0f, 3.0f);
     p.loop = !v.oneShot && s.loop;
-    p.paused = (!v.oneShot && s.paused_) || (AudioListener::pause && !s.ignoreListenerPause);
+    // A paused app (an ad over the game) is silent and picks its sounds up where they stood.
+    const Engine* engine = Engine::TryGet();
+    p.paused = (!v.oneShot && s.paused_) || (AudioListener::pause && !s.ignoreListenerPause) ||
+               (engine && engine->applicationPaused());
 
     float gain = s.mute ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f) * v.volumeScale;
     gain *= std::clamp(AudioListener::volume, 0.0f, 1.0f);

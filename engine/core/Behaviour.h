@@ -28,7 +28,8 @@ enum PhaseBits : uint8_t { kPhaseUpdate = 1, kPhaseFixedUpdate = 2, kPhaseLateUp
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_), phases_(o.phases_) {}
+    Behaviour(const Behaviour& o)
+        : Component(o), keepsRunningWhileAppPaused(o.keepsRunningWhileAppPaused), enabled_(o.enabled_), phases_(o.phases_) {}
     ~Behaviour() override = default;
 
     bool enabled() const { return enabled_; }
@@ -36,6 +37,9 @@ public:
     void SetEnabled(bool value);
     /// Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// Goes on with its per-frame calls and routines while the app is paused (Engine::PauseApplication),
+    /// as what covers the game does (an ad's own timing); default false: held with the scene.
+    bool keepsRunningWhileAppPaused = false;
 
     // Lifecycle, in the order of engine/core/README.md.
     virtual void Awake() {}

@@ -15,6 +15,13 @@ namespace eng {
 namespace {
 enum ListIndex { kUpdate = 0, kFixed = 1, kLate = 2 };
 constexpr uint8_t kListBits[3] = {kPhaseUpdate, kPhaseFixedUpdate, kPhaseLateUpdate};
+
+/// The innermost routine a runner is in: the one whose wait counts.
+Routine::promise_type& LeafOf(Routine& root) {
+    Routine::promise_type* leaf = &root.handle().promise();
+    while (leaf->child) leaf = leaf->child;
+    return *leaf;
+}
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
@@ -76,24 +83,37 @@ void Engine::ForEachSystem(F&& call) {
 
 void Engine::Tick(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);
+    // Paused at the frame's start: the whole frame is a paused one (a cover closed by this
+    // frame's input lets the next frame run).
+    bool held = LatchApplicationPause(realSeconds);
     Time::unscaledDeltaTime = static_cast<float>(realSeconds);
     Time::unscaledTime += realSeconds;
     Time::realtimeSinceStartup = Time::unscaledTime;
-    const float dt = std::min(static_cast<float>(realSeconds), Time::maximumDeltaTime) * Time::timeScale;
+    const double timeBefore = Time::time;
+    float dt = held ? 0.0f : std::min(static_cast<float>(realSeconds), Time::maximumDeltaTime) * Time::timeScale;
     Time::deltaTime = dt;
     Time::time += dt;
     ++Time::frameCount;
 
     // 1. input and window events
     ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
+    if (!held && appPauseHolds_ > 0) {
+        // A cover opened by this frame's input (a tap on Restart that shows an ad) holds the
+        // rest of the frame, so the scene load that tap asked for waits behind it too.
+        held = frameHeld_ = true;
+        heldRealSeconds_ += realSeconds;
+        dt = 0.0f;
+        Time::deltaTime = 0.0f;
+        Time::time = timeBefore;
+    }
     // 2. scene loads; new objects wake
-    ProcessLoad();
+    if (!held) ProcessLoad();
     // 3. Start
     RunStarts();
     // 4. fixed steps
     fixedAccumulator_ += dt;
     const double fixedDt = Time::fixedDeltaTime;
-    while (fixedDt > 0 && fixedAccumulator_ >= fixedDt - 1e-9) {
+    while (!held && fixedDt > 0 && fixedAccumulator_ >= fixedDt - 1e-9) {
         fixedAccumulator_ -= fixedDt;
         Time::fixedTime += fixedDt;
         Time::inFixedTimeStep = true;
@@ -109,9 +129,9 @@ void Engine::Tick(double realSeconds) {
     Dispatch(kUpdate);
     // 6. routines and delayed calls
     ResumeRoutines(WaitKind::NextFrame);
-    RunInvokes();
+    if (!held) RunInvokes();
     // 7. animation, timelines, tweens, particles
-    ForEachSystem([&](EngineSystem& s) { s.Animate(dt, Time::unscaledDeltaTime); });
+    if (!held) ForEachSystem([&](EngineSystem& s) { s.Animate(dt, Time::unscaledDeltaTime); });
     // 8. LateUpdate
     Dispatch(kLate);
     // 9. render, then end-of-frame routines
@@ -122,13 +142,46 @@ void Engine::Tick(double realSeconds) {
     Compact();
 }
 
+// ---------------------------------------------------------------------------------------------
+// App pause
+
+void Engine::PauseApplication() {
+    if (appPauseHolds_++ == 0) Log::Info("app: paused (covered)");
+}
+
+void Engine::ResumeApplication() {
+    if (appPauseHolds_ <= 0) {
+        Log::Warn("Engine::ResumeApplication without a matching PauseApplication; ignored");
+        return;
+    }
+    if (--appPauseHolds_ == 0) Log::Info("app: resumed");
+}
+
+bool Engine::LatchApplicationPause(double realSeconds) {
+    const bool wasHeld = frameHeld_;
+    frameHeld_ = appPauseHolds_ > 0;
+    if (frameHeld_) {
+        heldRealSeconds_ += realSeconds;
+    } else if (wasHeld) {
+        // The held routines' real-time waits pick up where they stood: the paused seconds do not
+        // count towards them.
+        for (auto& bucket : waiting_)
+            for (RoutineRunner& r : bucket) {
+                WaitState& w = LeafOf(r.root).wait;
+                if (w.kind == WaitKind::Realtime && !r.owner->keepsRunningWhileAppPaused) w.resumeAt += heldRealSeconds_;
+            }
+        heldRealSeconds_ = 0;
+    }
+    return frameHeld_;
+}
+
 void Engine::Dispatch(int list) {
     // Indexing (not iterators): behaviours enabled during the walk append to the list.
     auto& v = lists_[list];
     const size_t n = v.size();
     auto walk = [&](auto call) {
         for (size_t i = 0; i < n; ++i)
-            if (Behaviour* b = v[i]; b && b->started_) call(b);
+            if (Behaviour* b = v[i]; b && b->started_ && RunsNow(*b)) call(b);
     };
     switch (list) {
         case kUpdate: walk([](Behaviour* b) { b->Update(); }); break;
@@ -145,7 +198,7 @@ void Engine::RunStarts() {
         if (!b) continue;
         b->startSlot_ = -1;
         if (b->started_) continue;
-        if (b->enableApplied_) {
+        if (b->enableApplied_ && RunsNow(*b)) {
             b->started_ = true;
             b->Start();
         } else {
@@ -458,14 +511,6 @@ Coroutine Engine::StartRoutine(Behaviour& owner, Routine r) {
     return handle;
 }
 
-namespace {
-Routine::promise_type& LeafOf(Routine& root) {
-    Routine::promise_type* leaf = &root.handle().promise();
-    while (leaf->child) leaf = leaf->child;
-    return *leaf;
-}
-}  // namespace
-
 void Engine::ResumeAndFile(RoutineRunner r) {
     Routine::promise_type& leaf = LeafOf(r.root);
     if (leaf.wait.kind == WaitKind::Until) leaf.wait.until = nullptr;
@@ -525,7 +570,7 @@ void Engine::ResumeRoutines(WaitKind phase) {
     // Whatever is filed during the walk (new routines, resumed ones) lands in waiting_ again.
     for (RoutineRunner& r : batch) {
         if (!Alive(r)) continue;
-        if (RoutineReady(LeafOf(r.root).wait, phase, pass)) ResumeAndFile(std::move(r));
+        if (RunsNow(*r.owner) && RoutineReady(LeafOf(r.root).wait, phase, pass)) ResumeAndFile(std::move(r));
         else waiting_[index].push_back(std::move(r));
     }
     batch.clear();  // drops the runners that died while waiting

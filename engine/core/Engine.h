@@ -67,6 +67,17 @@ public:
 
     /// Tells every behaviour the app went to the background (true) or came back (false).
     void NotifyApplicationPause(bool paused);
+    /// Pauses the app the way a phone pauses an app that something covers (a full-screen ad):
+    /// from the next frame (or from step 2 of this one, when input in step 1 took the hold),
+    /// scaled time, physics, scene loads, Start, per-frame calls, routines,
+    /// delayed calls and animation hold where they are; input, the systems' BeginFrame and
+    /// rendering go on, and so do behaviours marked keepsRunningWhileAppPaused. Holds nest:
+    /// the app resumes when the last is released. See engine/core/README.md, "App pause".
+    void PauseApplication();
+    /// Releases one PauseApplication; the scene goes on from where it stood at the next frame.
+    void ResumeApplication();
+    /// True while any pause hold is on.
+    bool applicationPaused() const { return appPauseHolds_ > 0; }
 
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
@@ -141,6 +152,8 @@ private:
     void Register(Behaviour& b);
     void Unregister(Behaviour& b);
     void ResumeRoutines(WaitKind phaseKind);
+    bool LatchApplicationPause(double realSeconds);
+    bool RunsNow(const Behaviour& b) const { return !frameHeld_ || b.keepsRunningWhileAppPaused; }
     bool RoutineReady(const WaitState& w, WaitKind phaseKind, uint64_t pass) const;
     void ResumeAndFile(RoutineRunner r);
     void File(RoutineRunner&& r);
@@ -187,6 +200,9 @@ private:
     int constructionDepth_ = 0;
     std::vector<GameObject*> constructed_;
     double fixedAccumulator_ = 0;
+    int appPauseHolds_ = 0;
+    bool frameHeld_ = false;         // this frame runs as a paused app's frame
+    double heldRealSeconds_ = 0;     // real time spent paused, owed to held real-time waits
 
     std::map<std::string, SceneDef> sceneDefs_;
     std::unique_ptr<Loading> loading_;

@@ -2,6 +2,7 @@
 // runs and unit tests never need a display.
 #include "engine/services/Application.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/Settings.h"
 
@@ -47,5 +48,36 @@ void Application::ApplyScreenSetting() {
 }
 
 void Application::Reset() { Shared() = State{}; }
+
+Application::PauseHold& Application::PauseHold::operator=(PauseHold&& o) noexcept {
+    if (this != &o) {
+        Release();
+        engine_ = o.engine_;
+        o.engine_ = nullptr;
+    }
+    return *this;
+}
+
+void Application::PauseHold::Release() {
+    Engine* held = engine_;
+    engine_ = nullptr;
+    // The engine that took the hold may be gone (a test's network outliving it): nothing to undo.
+    if (held && Engine::TryGet() == held) held->ResumeApplication();
+}
+
+Application::PauseHold Application::HoldPaused(const std::string& why) {
+    PauseHold hold;
+    Engine* engine = Engine::TryGet();
+    if (!engine) return hold;
+    Log::Debug("app: paused by {}", why);
+    engine->PauseApplication();
+    hold.engine_ = engine;
+    return hold;
+}
+
+bool Application::isPaused() {
+    const Engine* engine = Engine::TryGet();
+    return engine && engine->applicationPaused();
+}
 
 }  // namespace eng

@@ -99,6 +99,8 @@ void AdsManager::Awake() {
         return;
     }
     instance = this;
+    // The reward delay counts real seconds while the ad that earned it still covers the paused game.
+    keepsRunningWhileAppPaused = true;
     assert(!transform().parent() && "AdsManager must sit on a root object: only roots survive scene loads");
     eng::DontDestroyOnLoad(transform().root().gameObject());
     ReadSettings();

@@ -12,7 +12,8 @@ AdSession::AdSession(std::weak_ptr<SimulatedAdNetwork> owner, AdFormat format, s
       unitId_(std::move(unitId)),
       secondary_(secondary),
       rewarded_(rewarded),
-      handlers_(std::move(handlers)) {}
+      handlers_(std::move(handlers)),
+      pause_(eng::Application::HoldPaused(std::string(ToString(format)) + " ad")) {}
 
 void AdSession::Post(std::function<void()> event) {
     if (auto net = owner_.lock(); net && event) net->Post(std::move(event));
@@ -32,6 +33,7 @@ void AdSession::Click() {
 void AdSession::Close(std::optional<ShowCompletionState> reportAs) {
     if (!open_) return;
     open_ = false;
+    pause_.Release();
     if (handlers_.closed) {
         auto closed = handlers_.closed;
         const bool earned = earned_;

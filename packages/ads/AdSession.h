@@ -1,9 +1,11 @@
 // One full-screen ad on screen, from the moment it is presented to the moment it is closed.
 // The simulated networks hand it to whoever plays the part of the player: the demo network's
 // screen (countdown and close button) or a test. Its outcomes reach the game as the owning ad's
-// events, in a later frame.
+// events, in a later frame. While it is open it holds the app paused, as a full-screen ad does to
+// an app on a phone: the game under it stands still and goes on where it was once it closes.
 #pragma once
 
+#include "engine/services/Application.h"
 #include "packages/ads/AdTypes.h"
 
 #include <functional>
@@ -62,6 +64,7 @@ private:
     bool open_ = true;
     bool earned_ = false;
     double elapsed_ = 0.0;
+    eng::Application::PauseHold pause_;  // released when the ad closes, or with the session
 };
 
 }  // namespace ads

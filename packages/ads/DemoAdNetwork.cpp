@@ -2,6 +2,7 @@
 #include "packages/ads/DemoAdNetwork.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/services/Network.h"
 
 #include <array>
@@ -38,6 +39,9 @@ const char* Subtitle(AdFormat format) {
     }
     return "Demo ad";
 }
+
+/// The formats that interrupt the player unasked, and so are subject to the frequency cap.
+bool IsCapped(AdFormat format) { return format == AdFormat::Interstitial || format == AdFormat::AppOpen; }
 
 }  // namespace
 
@@ -80,13 +84,32 @@ void DemoAdNetwork::DecideFill(const AdSlot& slot, FillDone done) {
     std::optional<AdError> answer;
     if (s.requireNetwork && !eng::Network::IsReachable()) {
         answer = AdError{"NoConnection", "The device is offline"};
+    } else if (IsCapped(slot.format) && capSecondsLeft() > 0.0) {
+        answer = AdError{"NoFill", fmt::format("Frequency cap: no {} ad for another {:.0f} s", ToString(slot.format),
+                                               std::ceil(capSecondsLeft()))};
     } else if (std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) >= s.fillRate) {
         answer = AdError{"NoFill", "No ad to show"};  // a fill rate of 1 always fills, 0 never
     }
     AdSystem::Get().PostAfterRealtime(s.loadDelay, [done, answer] { done(answer); });
 }
 
+double DemoAdNetwork::capSecondsLeft() const {
+    if (!lastOpenedAt_) return 0.0;
+    const double cap = DemoAdSettings::Read().frequencyCap;
+    return std::max(0.0, *lastOpenedAt_ + cap - eng::Time::unscaledTime);
+}
+
+std::optional<AdError> DemoAdNetwork::DecideCap(const AdSlot& slot) {
+    if (!IsCapped(slot.format)) return std::nullopt;
+    const double left = capSecondsLeft();
+    if (left <= 0.0) return std::nullopt;
+    eng::Log::Info("ads: {} held back by the frequency cap ({:.0f} s left)", ToString(slot.format), std::ceil(left));
+    return AdError{"FrequencyCapped", fmt::format("Frequency cap: the next {} ad may show in {:.0f} s",
+                                                  ToString(slot.format), std::ceil(left))};
+}
+
 void DemoAdNetwork::OnSessionOpened(AdSession& session) {
+    lastOpenedAt_ = eng::Time::unscaledTime;
     settings_ = DemoAdSettings::Read();
     DemoAdScreen s;
     s.format = session.format();

@@ -3,6 +3,10 @@
 // seconds (never while offline); interstitials get a close button after a short countdown;
 // rewarded videos run a progress bar and pay only when watched to the end, and may be closed
 // early for nothing. Everything counts real time, so ads work while the game is paused.
+// Like a real network it caps how often a publisher may interrupt the player: within
+// ads.demo.frequencyCap real seconds of the last full-screen ad, interstitial and app-open
+// requests do not fill and a loaded one refuses to show (it stays loaded for later). Rewarded
+// formats, which the player asks for, are never capped, but they too start the interval.
 #pragma once
 
 #include "packages/ads/DemoAdSettings.h"
@@ -33,9 +37,12 @@ public:
     void TapAd();
 
     AdValue ImpressionValue(const AdSlot& slot) const override { return {"USD", 1500}; }
+    /// Real seconds until the frequency cap lets the next interstitial or app-open ad through; 0 when it does.
+    double capSecondsLeft() const;
 
 protected:
     void DecideFill(const AdSlot& slot, FillDone done) override;
+    std::optional<AdError> DecideCap(const AdSlot& slot) override;
     void OnSessionOpened(AdSession& session) override;
     void OnSessionEnded(AdSession& session) override;
     void OnBannersChanged() override;
@@ -51,6 +58,7 @@ private:
     std::mt19937 rng_;
     uint32_t seededWith_ = 0;
     const BannerAd* shownBanner_ = nullptr;
+    std::optional<double> lastOpenedAt_;  // Time::unscaledTime when the last full-screen ad went up
 };
 
 }  // namespace ads

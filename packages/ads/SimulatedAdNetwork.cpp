@@ -152,8 +152,13 @@ void SimulatedAdNetwork::Show(std::string placementId, std::weak_ptr<SecondaryAd
     };
     if (!secondaryInitialized_) return fail(SecondaryShowError::NotInitialized, "The network is not initialised");
     if (!IsPlacementLoaded(placementId)) return fail(SecondaryShowError::NotReady, "Placement " + placementId + " is not loaded");
-    placements_[placementId].state = PlacementState::Idle;  // a shown ad is used up
     const bool rewarded = IsPlacementRewarded(placementId);
+    const AdSlot slot{rewarded ? AdFormat::Rewarded : AdFormat::Interstitial, placementId, true, rewarded};
+    if (RefuseCappedShow(slot, [listener, placementId](const AdError& e) {
+            if (auto l = listener.lock()) l->OnShowFailure(placementId, ShowErrorOf(e), e.message);
+        }))
+        return;
+    placements_[placementId].state = PlacementState::Idle;  // a shown ad is used up
     AdSession::Handlers h;
     h.presented = [listener, placementId] { if (auto l = listener.lock()) l->OnShowStart(placementId); };
     h.clicked = [listener, placementId] { if (auto l = listener.lock()) l->OnShowClick(placementId); };
@@ -162,7 +167,7 @@ void SimulatedAdNetwork::Show(std::string placementId, std::weak_ptr<SecondaryAd
             reportAs ? *reportAs : (!rewarded || earned ? ShowCompletionState::Completed : ShowCompletionState::Skipped);
         if (auto l = listener.lock()) l->OnShowComplete(placementId, state);
     };
-    OpenSession({rewarded ? AdFormat::Rewarded : AdFormat::Interstitial, placementId, true, rewarded}, std::move(h),
+    OpenSession(slot, std::move(h),
                 [listener, placementId](const AdError& e) {
                     if (auto l = listener.lock()) l->OnShowFailure(placementId, ShowErrorOf(e), e.message);
                 });
@@ -177,6 +182,13 @@ void SimulatedAdNetwork::RequestFill(const AdSlot& slot, FillDone deliver) {
         *answered = true;
         if (auto net = w.lock()) net->Post([deliver, error] { deliver(error); });
     });
+}
+
+bool SimulatedAdNetwork::RefuseCappedShow(const AdSlot& slot, std::function<void(const AdError&)> failed) {
+    auto error = DecideCap(slot);
+    if (!error) return false;
+    if (failed) Post([failed, e = *error] { failed(e); });
+    return true;
 }
 
 void SimulatedAdNetwork::OpenSession(const AdSlot& slot, AdSession::Handlers handlers,

@@ -71,6 +71,9 @@ public:
     // --- For the simulated ad objects and sessions; not for game code. ---
     /// Asks DecideFill and delivers its answer through the event queue.
     void RequestFill(const AdSlot& slot, FillDone deliver);
+    /// True when the network's frequency cap refuses to show this loaded ad now; `failed` then
+    /// hears why in a later frame and the ad stays loaded for a show after the cap.
+    bool RefuseCappedShow(const AdSlot& slot, std::function<void(const AdError&)> failed);
     /// Puts a full-screen ad on screen, or answers the failure (in a later frame) when it cannot.
     void OpenSession(const AdSlot& slot, AdSession::Handlers handlers, std::function<void(const AdError&)> failed);
     void EndSession(AdSession& session);
@@ -85,8 +88,10 @@ public:
 protected:
     /// Decides a load: call `done` once, now or later (any frame), with nullopt for a fill.
     virtual void DecideFill(const AdSlot& slot, FillDone done) = 0;
-    /// A failure to show a loaded ad, if the network should fail it.
+    /// A failure to show a loaded ad, if the network should fail it (the ad is used up).
     virtual std::optional<AdError> DecideShow(const AdSlot& slot) { return std::nullopt; }
+    /// A frequency cap refusing a show for now (the ad stays loaded); none by default.
+    virtual std::optional<AdError> DecideCap(const AdSlot& slot) { return std::nullopt; }
     /// Whether the secondary network's initialisation fails (with a message).
     virtual std::optional<std::string> DecideSecondaryInit(const std::string& gameId);
     /// A full-screen ad went on screen; the session is the player's to close.

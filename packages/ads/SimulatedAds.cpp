@@ -92,13 +92,15 @@ void SimInterstitial::Show() {
         });
         return;
     }
+    const SimulatedAdNetwork::AdSlot slot{AdFormat::Interstitial, unitId_, false, false};
+    auto failed = [alive](const AdError& e) { if (auto self = alive()) self->onFailedToShow.Emit(e); };
+    if (net->RefuseCappedShow(slot, failed)) return;
     state_ = State::Shown;
     AdSession::Handlers h;
     h.presented = [alive] { if (auto self = alive()) self->onOpened.Emit(); };
     h.clicked = [alive] { if (auto self = alive()) self->onClicked.Emit(); };
     h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onClosed.Emit(); };
-    net->OpenSession({AdFormat::Interstitial, unitId_, false, false}, std::move(h),
-                     [alive](const AdError& e) { if (auto self = alive()) self->onFailedToShow.Emit(e); });
+    net->OpenSession(slot, std::move(h), failed);
 }
 
 // --- Rewarded video ----------------------------------------------------------------------------
@@ -135,8 +137,10 @@ void SimRewarded::Show() {
         });
         return;
     }
-    state_ = State::Showing;
     const SimulatedAdNetwork::AdSlot slot{AdFormat::Rewarded, unitId_, false, true};
+    if (net->RefuseCappedShow(slot, [alive](const AdError& e) { if (auto self = alive()) self->onFailedToShow.Emit(e); }))
+        return;
+    state_ = State::Showing;
     const Reward reward = net->RewardFor(slot);
     AdSession::Handlers h;
     h.presented = [alive] { if (auto self = alive()) self->onOpened.Emit(); };
@@ -174,8 +178,10 @@ void SimRewardedInterstitial::Show(std::function<void(const Reward&)> onReward) 
         });
         return;
     }
-    shown_ = true;
     const SimulatedAdNetwork::AdSlot slot{AdFormat::RewardedInterstitial, unitId_, false, true};
+    if (net->RefuseCappedShow(slot, [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); }))
+        return;
+    shown_ = true;
     const Reward reward = net->RewardFor(slot);
     const AdValue value = net->ImpressionValue(slot);
     AdSession::Handlers h;
@@ -212,8 +218,10 @@ void SimAppOpen::Show() {
         });
         return;
     }
-    shown_ = true;
     const SimulatedAdNetwork::AdSlot slot{AdFormat::AppOpen, unitId_, false, false};
+    if (net->RefuseCappedShow(slot, [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); }))
+        return;
+    shown_ = true;
     const AdValue value = net->ImpressionValue(slot);
     AdSession::Handlers h;
     h.presented = [alive, value] {

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipBuilder.h"
 #include "engine/anim/PlayableDirector.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
@@ -247,6 +248,34 @@ TEST_F(DirectorTest, RebuildGraphPicksUpNewTracksAndKeepsTimeAndSpeed) {
     EXPECT_EQ(s.director->GetSpeed(), 0.5);
     Tick(1);
     EXPECT_FALSE(s.door->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DirectorTest, ATimelineInGameOrRealTimeStandsStillWhileTheAppIsPaused) {
+    for (DirectorUpdateMode mode : {DirectorUpdateMode::GameTime, DirectorUpdateMode::UnscaledGameTime}) {
+        SCOPED_TRACE(mode == DirectorUpdateMode::GameTime ? "game time" : "real time");
+        auto asset = std::make_shared<TimelineAsset>();
+        asset->duration = 3;
+        asset->AddActivationTrack("Door", "Door").Span(1.5f, 3);
+        Scene s = Make(asset);
+        s.director->timeUpdateMode = mode;
+        s.director->Play();
+        RunFor(1.0);
+        const double at = s.director->time();
+        engine->PauseApplication();
+        RunFor(2.0);  // a cutscene under an ad: the door would have opened at 1.5 s
+        EXPECT_EQ(s.director->time(), at);
+        EXPECT_FALSE(s.door->activeSelf());
+        engine->ResumeApplication();
+        RunFor(1.0);
+        EXPECT_NEAR(s.director->time(), at + 1.0, 0.05) << "it goes on from where it stood";
+        EXPECT_TRUE(s.door->activeSelf());
+        eng::Destroy(*s.root);
+        Tick();
+    }
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ TEST_F(AudioSourceTest, PausesHoldTheClock) {
     AudioSource& paused = MakeSource(1.0f);
     AudioSource& menu = MakeSource(1.0f);
     menu.ignoreListenerPause = true;
+    menu.loop = true;
     paused.Play();
     menu.Play();
     RunFor(0.2);
@@ -111,6 +112,17 @@ TEST_F(AudioSourceTest, PausesHoldTheClock) {
     paused.UnPause();
     RunFor(0.5);
     EXPECT_NEAR(paused.time(), 0.7f, 0.02f);
+
+    // A paused app (a full-screen ad over it) holds every sound, the menus' too.
+    const float menuAt = menu.time();
+    ASSERT_TRUE(menu.isPlaying());
+    engine->PauseApplication();
+    RunFor(0.2);
+    EXPECT_NEAR(paused.time(), 0.7f, 0.02f);
+    EXPECT_NEAR(menu.time(), menuAt, 0.001f);
+    engine->ResumeApplication();
+    RunFor(0.2);
+    EXPECT_NEAR(paused.time(), 0.9f, 0.02f);
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayOnTopAndStopWithTheSource) {

@@ -152,5 +152,21 @@ TEST_F(RigidbodyMotion, MovePositionCarriesAKinematicBodyAndPushesWhatIsInTheWay
     EXPECT_GT(crate.transform().position().x, 2.5f) << "the crate was shoved along";
 }
 
+TEST_F(RigidbodyMotion, AFallingBodyHangsInTheAirWhileTheAppIsPausedAndFallsOnAtItsSpeed) {
+    Rigidbody& rb = *DynamicBox("Crate", {0, 50, 0}).GetComponent<Rigidbody>();
+    RunFor(0.5, kStep);
+    const Vec3 at = rb.transform().position();
+    const Vec3 speed = rb.velocity();
+    ASSERT_LT(speed.y, -4.0f);
+    Engine::Get().PauseApplication();
+    RunFor(2.0, kStep);
+    EXPECT_EQ(rb.transform().position(), at);
+    EXPECT_EQ(rb.velocity(), speed);
+    Engine::Get().ResumeApplication();
+    Tick(1, kStep);  // the frame after the resume is one ordinary step from where it hung
+    EXPECT_NEAR(rb.velocity().y, speed.y - 9.81f * kStep, 0.02f);
+    EXPECT_NEAR(rb.transform().position().y, at.y + rb.velocity().y * kStep, 0.02f);
+}
+
 }  // namespace
 }  // namespace eng::test

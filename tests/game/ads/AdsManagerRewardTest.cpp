@@ -4,6 +4,7 @@
 #include "AdsManagerFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/services/Application.h"
 
 namespace game::test {
 namespace {
@@ -59,6 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"SecondaryUnknownOutcome", true, Outcome::ReportedUnknown, 0},
                       RewardCase{"SecondaryFailedToShow", true, Outcome::FailedToShow, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsManagerTest, ThePrimaryRewardComesThreeSecondsAfterItWasEarnedWhileTheVideoStillCoversTheGame) {
+    AdsManager& m = StartManager();
+    int runs = 0;
+    m.ShowRewardedNimboPriority([&] { ++runs; });
+    Tick();
+    ASSERT_TRUE(net->Earn());  // watched to the end; the player has not closed it yet
+    RunFor(3.1);
+    EXPECT_TRUE(eng::Application::isPaused()) << "the video is still up, so the game under it is paused";
+    EXPECT_EQ(runs, 1) << "the delay counts real time under the paused game";
+    ASSERT_TRUE(net->Close());
+    Tick(2);
+    EXPECT_FALSE(eng::Application::isPaused());
+    EXPECT_EQ(runs, 1);
+}
 
 TEST_F(AdsManagerTest, ThePrimaryRewardWaitsThreeRealSecondsWithTheDelayImageInAPausedGame) {
     AdsManager& m = StartManager();

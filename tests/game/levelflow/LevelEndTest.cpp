@@ -146,6 +146,8 @@ TEST_F(LevelEndTest, EverySixthCompletionAsksForARatingAndTheSeventhDoesNot) {
         EXPECT_EQ(MainManager::CompletedCounter, completion == 6 ? 0 : completion % 6) << "completion " << completion;
         mm.Restart();
         Tick(2);
+        net->Close();  // the restart's interstitial: the level reloads once the player closes it
+        Tick(2);
     }
 }
 
@@ -245,12 +247,16 @@ TEST_F(LevelEndTest, NextPlaysTheFollowingLevelAndGoesHomeAfterTheLastOne) {
     EXPECT_TRUE(Shown(mm.nextButton));
     mm.Next();
     Tick(2);
+    net->Close();  // the interstitial of Next covers the load until it is closed
+    Tick(2);
     EXPECT_EQ(MainMenuManager::LevelNum, 11);
     MainManager& last = *MainManager::instance;
     EXPECT_EQ(last.levelNumberText->text, "LEVEL 12");
     last.LevelCompletedCustom();
     EXPECT_FALSE(Shown(last.nextButton)) << "no Next after a mode's last level";
     last.Next();
+    Tick(2);
+    net->Close();
     Tick(2);
     EXPECT_EQ(MainMenuManager::LevelNum, 11);
     EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "MAINMENU");

@@ -3,13 +3,16 @@
 // while the game is paused.
 #include "packages/ads/DemoAdNetwork.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/services/Application.h"
 #include "engine/services/Network.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTesting.h"
 #include "support/EngineFixture.h"
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -143,6 +146,124 @@ TEST_F(DemoAdNetworkTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         EXPECT_TRUE(TapClose());
         EXPECT_TRUE(closed);
         EXPECT_EQ(earned, c.earned ? 1 : 0);
+    }
+}
+
+TEST_F(DemoAdNetworkTest, AFullScreenAdHoldsTheAppPausedUntilItGoesByWhateverPath) {
+    enum class End { CloseTapped, VideoSkipped, NetworkReplaced };
+    for (End end : {End::CloseTapped, End::VideoSkipped, End::NetworkReplaced}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        eng::Settings::Override("ads.demo.frequencyCap", "0");
+        std::shared_ptr<ads::InterstitialAd> inter = net->CreateInterstitial("i");
+        std::shared_ptr<ads::RewardedAd> video = net->CreateRewarded("r");
+        inter->Load({});
+        video->Load({});
+        RunFor(1.0);
+        EXPECT_FALSE(eng::Application::isPaused());
+        if (end == End::VideoSkipped) video->Show();
+        else inter->Show();
+        EXPECT_TRUE(eng::Application::isPaused()) << "paused from the moment the ad goes up";
+        RunFor(2.5);
+        EXPECT_TRUE(eng::Application::isPaused());
+        if (end == End::NetworkReplaced) {
+            // A store build swapping networks, or the engine going down, with an ad on screen.
+            inter.reset();
+            video.reset();
+            net = std::make_shared<ads::DemoAdNetwork>();
+            ads::AdSystem::Get().SetNetworks(net, net);
+            Tick();
+        } else {
+            EXPECT_TRUE(TapClose());
+        }
+        EXPECT_FALSE(eng::Application::isPaused());
+    }
+}
+
+TEST_F(DemoAdNetworkTest, TheFrequencyCapTurnsAwayInterstitialsAndAppOpenAdsButNeverARewardedVideo) {
+    ASSERT_EQ(ads::DemoAdSettings::Read().frequencyCap, 45.0f);
+    std::vector<std::string> failures;
+    auto first = net->CreateInterstitial("i");
+    auto second = net->CreateInterstitial("i");
+    auto video = net->CreateRewarded("r");
+    second->onFailedToShow.Subscribe([&](const ads::AdError& e) { failures.push_back("inter " + e.code); });
+    std::shared_ptr<ads::AppOpenAd> appOpen;
+    net->LoadAppOpen("o", ads::ScreenOrientation::LandscapeLeft, {}, [&](auto ad, auto) { appOpen = ad; });
+    for (auto* ad : {&first, &second}) (*ad)->Load({});
+    video->Load({});
+    RunFor(1.0);
+    ASSERT_TRUE(first->IsLoaded() && second->IsLoaded() && video->IsLoaded() && appOpen);
+    appOpen->onFailedToPresent.Subscribe([&](const ads::AdError& e) { failures.push_back("app-open " + e.code); });
+
+    first->Show();  // t = 0 of the interval
+    RunFor(2.5);
+    EXPECT_TRUE(TapClose());
+    second->Show();
+    appOpen->Show();
+    auto third = net->CreateInterstitial("i");
+    std::optional<ads::AdError> thirdLoad;
+    third->onFailedToLoad.Subscribe([&](const ads::AdError& e) { thirdLoad = e; });
+    third->Load({});
+    RunFor(1.0);
+    EXPECT_FALSE(net->screen()) << "a second interstitial 3 s after the first";
+    EXPECT_EQ(failures, (std::vector<std::string>{"inter FrequencyCapped", "app-open FrequencyCapped"}));
+    EXPECT_TRUE(second->IsLoaded()) << "a capped ad stays loaded for later";
+    ASSERT_TRUE(thirdLoad);
+    EXPECT_EQ(thirdLoad->code, "NoFill") << "a request inside the interval is a no fill";
+    EXPECT_NEAR(net->capSecondsLeft(), 45.0 - 3.5, 0.1) << "counted from the first one going up";
+
+    video->Show();  // asked for by the player: never capped, but it starts the interval again
+    ASSERT_TRUE(net->screen());
+    EXPECT_EQ(net->capSecondsLeft(), 45.0);
+    EXPECT_TRUE(TapClose());
+    RunFor(44.0);  // past 45 s since the first interstitial, not yet since the video
+    second->Show();
+    Tick();
+    EXPECT_FALSE(net->screen());
+    RunFor(1.1);
+    second->Show();
+    Tick();
+    EXPECT_TRUE(net->screen()) << "the interval since the video is over";
+    EXPECT_NEAR(net->capSecondsLeft(), 45.0, 0.05) << "and a new one began";
+}
+
+TEST_F(DemoAdNetworkTest, TheCapIsASettingAndANonNumberFallsBackToTheDefault) {
+    struct Case {
+        const char* value;
+        float expected;
+        bool warned;
+    };
+    for (const Case& c : {Case{"0", 0.0f, false}, Case{"120", 120.0f, false}, Case{"nan", 45.0f, true},
+                          Case{"inf", 45.0f, true}, Case{"-5", 0.0f, true}}) {
+        SCOPED_TRACE(c.value);
+        eng::Log::StartCapture();  // from a clean slate
+        eng::Settings::Override("ads.demo.frequencyCap", c.value);
+        EXPECT_EQ(ads::DemoAdSettings::Read().frequencyCap, c.expected);
+        EXPECT_EQ(eng::Log::CapturedContains("ads.demo.frequencyCap", eng::LogLevel::Warning), c.warned);
+    }
+    eng::Settings::Override("ads.demo.closeDelay", "nan");
+    EXPECT_EQ(ads::DemoAdSettings::Read().closeDelay, 3.0f) << "a close countdown of nan would never end";
+
+    // With the cap off, interstitials follow one another.
+    eng::Settings::Override("ads.demo.frequencyCap", "0");
+    eng::Settings::Override("ads.demo.closeDelay", "0");
+    for (int i = 0; i < 2; ++i) {
+        auto inter = net->CreateInterstitial("i");
+        inter->Load({});
+        RunFor(1.0);
+        inter->Show();
+        Tick();
+        ASSERT_TRUE(net->screen()) << "interstitial " << i;
+        EXPECT_TRUE(TapClose());
+    }
+
+    {
+        // settings.ini in the data folder sets it like every other ads.demo key; --set wins over it.
+        eng::Settings::Reset();
+        std::ofstream(dataDir->path() / eng::Settings::FileName) << "ads.demo.frequencyCap = 12\n";
+        ASSERT_TRUE(eng::Settings::Load(dataDir->path()));
+        EXPECT_EQ(ads::DemoAdSettings::Read().frequencyCap, 12.0f);
+        ASSERT_TRUE(eng::Settings::OverrideFromText("ads.demo.frequencyCap=30"));
+        EXPECT_EQ(ads::DemoAdSettings::Read().frequencyCap, 30.0f);
     }
 }
 
