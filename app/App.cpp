@@ -38,6 +38,7 @@ bool ShouldStop(const Options& o, long frames, double seconds) {
 
 int RunApp(const Options& o) {
     eng::Log::Init();
+    if (o.verbose) eng::Log::SetLevel(eng::LogLevel::Debug);
     std::unique_ptr<ScriptPlayer> script;
     if (!o.script.empty()) {
         // A bad script is refused before anything starts, so a soak run never plays half of one.

@@ -41,6 +41,7 @@ std::string Usage() {
            "  --offline             behave as if there were no network\n"
            "  --set KEY=VALUE       override a setting (ad fill rate, links ...)\n"
            "  --show-fps            show the frame counter from the start (F3 toggles it)\n"
+           "  --verbose             write the per-frame diagnostic lines to the log too\n"
            "  --help                this text\n") +
            InputScriptHelp();
 }
@@ -65,6 +66,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--offline") o.offline = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--show-fps") o.showFps = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--frames") {
             if (!value(v)) return r;
             long n = 0;

@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     bool bot = false;
     bool offline = false;
+    bool verbose = false;  ///< debug-level lines reach the console and the log file
     bool fullscreen = false;
     bool showFps = false;                ///< the frame counter shows from the start
     std::optional<long> frames;          ///< stop after this many frames
