@@ -14,6 +14,9 @@ inline constexpr int heliModePrice = 60;       ///< diamonds that open the helic
 
 /// Character prices; character 2 is sold for diamonds, 0 is free and 4 is earned in play (unused).
 inline constexpr std::array<int, 5> playerPrice{0, 3000, 45, 8000, 0};
+/// The level (zero-based, of mode 0) whose completion gives the player character 4; the level
+/// flow does the unlocking, the character screen only tells the player.
+inline constexpr int EarnedCharacterLevel = 5;
 /// Display names, in character order (each character's scheme: red, blue, green, yellow, purple).
 inline constexpr std::array<const char*, 5> TeamNames{"BLAZE", "TITAN", "VIPER", "CRUSHER", "NOVA"};
 

@@ -63,7 +63,7 @@ void BuildSidePanels(MenuParts& parts) {
     Label("Message", wheel.transform(), "The prize wheel is not built yet. Your free spins are kept for it.", 40,
           {1300, 150}, {0, 60});
     Label("SpinsLabel", wheel.transform(), "FREE SPINS", 36, {400, 60}, {0, -70});
-    m.totalSpinsText = &Label("TotalSpins", wheel.transform(), "0", 70, {300, 90}, {0, -140});
+    m.totalSpinsText = &Label("TotalSpins", wheel.transform(), "0", 70, {300, 90}, {0, -150});
     Btn("BackButton", wheel.transform(), "BACK", {300, 100}, {0, -300}, kGrey, [menu] {
         if (menu) menu->OnSpinAndWinBackClick();
     });
