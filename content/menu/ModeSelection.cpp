@@ -101,7 +101,7 @@ void BuildModeSelection(MenuParts& parts) {
     m.advancedModeSelection = adv.gameObject();
     eng::Image& advBox = Box("Box", adv.transform(), {900, 560}, {0, 0}, kPanel);
     Label("Title", advBox.transform(), "ADVANCED MODES", 56, {820, 80}, {0, 210}, kAccent);
-    eng::Button& jets = Btn("JetsWarCard", advBox.transform(), "JETS WAR", {420, 200}, {0, 30}, kCardColors[3], [menu] {
+    eng::Button& jets = Btn("JetsWarCard", advBox.transform(), MenuTuning::ModeNames[3], {420, 200}, {0, 30}, kCardColors[3], [menu] {
         if (menu) menu->onSelectAdvancedMode();
     });
     Label("Line", jets.transform(), "Shoot down the jet squadrons", 26, {400, 40}, {0, -60});
