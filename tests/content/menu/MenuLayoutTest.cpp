@@ -121,6 +121,9 @@ TEST_F(MenuLayout, NoScreenPutsATitleCounterOrButtonUnderTheBannerAtEitherAspect
             const std::string shot = "character" + std::to_string(c) + "-" + t;
             ExpectReadable(shot, "PlayerSelectionPanel");
             ExpectPriceIcon(shot);
+            EXPECT_TRUE(eng::ui::FindIncludingHidden("Character" + std::to_string(c) + "/Robot/PlayerMarker"));
+            EXPECT_FALSE(eng::GameObject::Find("Character" + std::to_string(c) + "/Robot/PlayerMarker"))
+                << shot << ": a model on show wears no player marker";
             const bool forSale = c != 0 && c != 4;
             EXPECT_EQ(forSale, eng::GameObject::Find("PlayerSelectionPanel/PriceByCoins") ||
                                    eng::GameObject::Find("PlayerSelectionPanel/PriceByGems"))
