@@ -45,7 +45,8 @@ void DrawUnlit(eng::GameObject& go, eng::MeshPtr mesh) {
 // A ring on the ground rather than a sign over the head: the follow camera frames the head
 // just under the HUD's top row, where a sign would hide behind the health bars.
 void AddPlayerMarker(eng::GameObject& root, float shoulders) {
-    eng::GameObject& marker = BodyKit::Point(kPlayerMarker, root.transform(), {0, 0.06f, 0});
+    // A hand's breadth up, so floor marks and kerbs do not swallow it.
+    eng::GameObject& marker = BodyKit::Point(kPlayerMarker, root.transform(), {0, 0.15f, 0});
     static const eng::MeshPtr ring = eng::MeshBuilder().Torus(1.0f, 0.08f, eng::Color::White(), eng::Mat4(1), 40, 6).Build("MarkerRing");
     DrawUnlit(marker, ring);
     marker.transform().SetLocalScale(eng::Vec3(1.5f * shoulders, 1, 1.5f * shoulders));

@@ -27,8 +27,10 @@ using eng::Vec3;
 
 /// Block rows built per loading step.
 constexpr int kBlockRowsPerStep = 2;
-/// Metres of open country around the city's outer road.
-constexpr float kOuterMargin = 2500.0f;
+/// Metres of open country around the city's outer road: more than the longest far clip of any
+/// camera (the plane's, 2400 m) from anywhere over the city, so no camera ever sees the ground end;
+/// the haze has swallowed it before the far plane cuts it off.
+constexpr float kOuterMargin = 5000.0f;
 
 eng::MeshRenderer& StaticRenderer(GameObject& go, eng::MeshPtr mesh, std::vector<eng::MaterialPtr> materials, bool shadows = true) {
     auto& r = go.AddComponent<eng::MeshRenderer>();
