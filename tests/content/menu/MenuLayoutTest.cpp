@@ -3,6 +3,7 @@
 // the things the player must read at a glance (prices with their currency, how to earn the
 // character that is not for sale) are there. Pictures go to $IRONSHIFT_SHOTS_DIR when it is set.
 #include "content/menu/MenuSceneFixture.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -156,6 +157,32 @@ TEST_F(MenuLayout, NoScreenPutsATitleCounterOrButtonUnderTheBannerAtEitherAspect
         Tap("MainMenu/SpinButton");
         ExpectReadable("wheel-" + t, "FortuneWheel");
     }
+}
+
+}  // namespace
+
+namespace {
+
+using content::test::MenuScene;
+
+// Behind the main menu the yard fades into the haze before the camera's far plane, the ground
+// runs on past it and the sky under the horizon is the haze's colour: no edge, no band.
+TEST_F(MenuScene, TheYardMeetsTheSkyInTheHaze) {
+    LoadMenu();
+    const eng::Camera* cam = eng::Camera::main();
+    ASSERT_TRUE(cam);
+    EXPECT_TRUE(eng::RenderSettings::fog);
+    EXPECT_LE(eng::RenderSettings::fogEndDistance, cam->farClipPlane);
+    const eng::GameObject* ground = eng::GameObject::Find("Ground");
+    ASSERT_TRUE(ground);
+    const eng::Bounds b = ground->GetComponent<eng::MeshRenderer>()->bounds();
+    const eng::Vec3 at = cam->transform().position();
+    for (float room : {b.max().x - at.x, at.x - b.min().x, b.max().z - at.z}) {
+        EXPECT_GT(room, cam->farClipPlane);
+    }
+    ASSERT_TRUE(eng::RenderSettings::skybox);
+    EXPECT_EQ(eng::RenderSettings::skybox->GetColor("_BottomColor"), eng::RenderSettings::fogColor);
+    EXPECT_EQ(eng::RenderSettings::skybox->GetColor("_HorizonColor"), eng::RenderSettings::fogColor);
 }
 
 }  // namespace
