@@ -4,6 +4,7 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuTuning.h"
+#include "content/menu/ModeNameLabel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -63,6 +64,9 @@ void BuildLevelPanel(MenuParts& parts) {
     m.levelPanel = panel.gameObject();
     eng::Text& heading = Label("Heading", panel.transform(), "SELECT LEVEL", 64, {900, 90}, {0, 0}, kAccent);
     Pin(heading.gameObject(), {0.5f, 1}, {900, 90}, {0, kTopRow});
+    eng::Text& modeName = Label("ModeName", panel.transform(), "", 40, {900, 56}, {0, 0});
+    Pin(modeName.gameObject(), {0.5f, 1}, {900, 56}, {0, kTopRow - 90});
+    panel.gameObject().AddComponent<ModeNameLabel>().label = &modeName;
 
     eng::GameObject& pages = Screen("Pages", panel.transform(), true);
     auto& handler = pages.AddComponent<game::ContentHandler>();

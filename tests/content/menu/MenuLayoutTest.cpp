@@ -147,6 +147,9 @@ TEST_F(MenuLayout, NoScreenPutsATitleCounterOrButtonUnderTheBannerAtEitherAspect
         ExpectReadable("levels-" + t, "LevelPanel");
         EXPECT_FALSE(eng::GameObject::Find("Level1/Lock")) << "the first level is open";
         EXPECT_TRUE(eng::GameObject::Find("Level2/Lock/Padlock/Shackle")) << "a locked level shows a padlock";
+        ASSERT_TRUE(eng::GameObject::Find("LevelPanel/ModeName"));
+        EXPECT_EQ(eng::GameObject::Find("LevelPanel/ModeName")->GetComponent<eng::Text>()->text, "FREE FIGHT")
+            << "the level grid says whose levels it shows";
         Tap("LevelPanel/BackButton");
         Tap("ModeSelection/ModeCard2");
         Tap("ModeSelection/SelectModeButton");
