@@ -11,6 +11,7 @@
 #include "packages/ads/DemoAdUiView.h"
 
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -143,6 +144,15 @@ TEST_F(MenuLayout, NoScreenPutsATitleCounterOrButtonUnderTheBannerAtEitherAspect
         ExpectReadable("modes-" + t, "ModeSelection");
         EXPECT_TRUE(eng::GameObject::Find("ModeCard3/Lock/Padlock") && eng::GameObject::Find("ModeCard3/Lock/Price/CoinIcon"));
         EXPECT_TRUE(eng::GameObject::Find("ModeCard8/Lock/Padlock") && eng::GameObject::Find("ModeCard8/Lock/Price/DiamondIcon"));
+        // The two modes for sale ask with their price and its currency.
+        for (const auto& [card, panel, icon] : {std::tuple{"ModeSelection/ModeCard3", "UnlockAdvancedModePanel", "CoinIcon"},
+                                                std::tuple{"ModeSelection/ModeCard8", "UnlockHeliModePanel", "DiamondIcon"}}) {
+            Tap(card);
+            ExpectReadable(std::string(panel) + "-" + t, panel);
+            EXPECT_TRUE(eng::GameObject::Find(std::string(panel) + "/Box/Price/" + icon)) << panel;
+            Tap((std::string(panel) + "/Box/NoButton").c_str());
+        }
+        Tap("ModeSelection/ModeCard4");
         Tap("ModeSelection/SelectModeButton");
         ExpectReadable("levels-" + t, "LevelPanel");
         EXPECT_FALSE(eng::GameObject::Find("Level1/Lock")) << "the first level is open";
