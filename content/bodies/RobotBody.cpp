@@ -6,6 +6,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <string>
 
@@ -22,6 +24,34 @@ void AddBody(eng::GameObject& root, float height, float radius, float mass) {
     body.SetConstraints(eng::kFreezeRotation);  // the controllers turn it, contacts never tip it over
 }
 
+/// The marker's colour: a bright mint no enemy wears (they are grey with red lights), unlit so
+/// it reads the same in sun and shade.
+constexpr eng::Color kMarkerColour{0.3f, 1.0f, 0.65f};
+
+void DrawUnlit(eng::GameObject& go, eng::MeshPtr mesh) {
+    static const eng::MaterialPtr glow = [] {
+        auto m = eng::Material::Create(kMarkerColour, "PlayerMarker");
+        m->shader = eng::ShaderKind::Unlit;
+        m->castsShadows = false;
+        return m;
+    }();
+    auto& r = go.AddComponent<eng::MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.SetMaterials({glow});
+    r.castShadows = false;
+    r.receiveShadows = false;
+}
+
+// A ring on the ground rather than a sign over the head: the follow camera frames the head
+// just under the HUD's top row, where a sign would hide behind the health bars.
+void AddPlayerMarker(eng::GameObject& root, float shoulders) {
+    // A hand's breadth up, so floor marks and kerbs do not swallow it.
+    eng::GameObject& marker = BodyKit::Point(kPlayerMarker, root.transform(), {0, 0.15f, 0});
+    static const eng::MeshPtr ring = eng::MeshBuilder().Torus(1.0f, 0.08f, eng::Color::White(), eng::Mat4(1), 40, 6).Build("MarkerRing");
+    DrawUnlit(marker, ring);
+    marker.transform().SetLocalScale(eng::Vec3(1.5f * shoulders, 1, 1.5f * shoulders));
+}
+
 }  // namespace
 
 eng::GameObject& MakeRobot(int character) {
@@ -29,6 +59,7 @@ eng::GameObject& MakeRobot(int character) {
     eng::GameObject& root = BodyKit::Root("Robot", "Player", Layers::Player);
     const float h = RobotRig::Build(root, skin, SkinMaterialsOf(character));
     AddBody(root, h, 0.9f * skin.shoulders, 400.0f);
+    AddPlayerMarker(root, skin.shoulders);
     root.AddComponent<eng::Animator>().SetController(RobotClips::RobotController());
     return root;
 }

@@ -8,8 +8,13 @@
 namespace content {
 
 /// The robot of `character` (0..4): tag "Player", layer Player, capsule, rigid body (rotation
-/// locked upright) and an animator playing RobotClips::RobotController.
+/// locked upright), an animator playing RobotClips::RobotController and its kPlayerMarker.
 eng::GameObject& MakeRobot(int character);
+
+/// The child that tells the player's robot from the enemies' at a glance, whatever the
+/// character's colours: a glowing ring round the feet.
+/// Scenes that show the robot as a model (the menu) hide it.
+inline constexpr const char* kPlayerMarker = "PlayerMarker";
 eng::Prefab RobotPrefab(int character);
 
 /// The enemy robot: tag "Enemy", neutral colours with red glow, capsule, rigid body, animator

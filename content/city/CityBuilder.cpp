@@ -16,8 +16,10 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 namespace content {
 namespace {
@@ -28,9 +30,37 @@ using eng::Vec3;
 
 /// Block rows built per loading step.
 constexpr int kBlockRowsPerStep = 2;
-/// Metres of open country around the city's outer road.
-constexpr float kOuterMargin = 2500.0f;
+/// Metres of open country around the city's outer road: more than the longest far clip of any
+/// camera (the plane's, 2400 m) from anywhere over the city, so no camera ever sees the ground end;
+/// the haze has swallowed it before the far plane cuts it off.
+constexpr float kOuterMargin = 5000.0f;
 constexpr float kGroundTile = 100.0f;  // metres, the largest side of a ground collider tile
+
+/// Metres of patchwork fields round the city, and the side of one field.
+constexpr float kFieldBand = 1200.0f;
+constexpr float kFieldSize = 120.0f;
+
+/// Lays the fields in a square ring from the city's edge (`inner` from the centre) outwards and
+/// returns the half-width of the square they fill. The ring's cells meet the city's edge exactly.
+float AddFields(eng::MeshBuilder& b, float inner) {
+    const int outside = static_cast<int>(std::ceil(kFieldBand / kFieldSize));
+    const int across = std::max(1, static_cast<int>(std::round(inner * 2.0f / kFieldSize)));
+    const float fields = inner + static_cast<float>(outside) * kFieldSize;
+    std::vector<float> edges;
+    for (int i = outside; i > 0; --i) edges.push_back(-inner - static_cast<float>(i) * kFieldSize);
+    for (int i = 0; i <= across; ++i) edges.push_back(-inner + inner * 2.0f * static_cast<float>(i) / static_cast<float>(across));
+    for (int i = 1; i <= outside; ++i) edges.push_back(inner + static_cast<float>(i) * kFieldSize);
+    for (size_t i = 0; i + 1 < edges.size(); ++i)
+        for (size_t j = 0; j + 1 < edges.size(); ++j) {
+            const Vec2 lo{edges[i], edges[j]}, hi{edges[i + 1], edges[j + 1]};
+            const Vec2 mid = (lo + hi) * 0.5f;
+            if (std::fabs(mid.x) < inner && std::fabs(mid.y) < inner) continue;  // the city
+            const uint32_t h = static_cast<uint32_t>(i * 73856093u) ^ static_cast<uint32_t>(j * 19349663u);
+            const eng::Color& c = CityPalette::kFields[(h >> 3) % CityPalette::kFields.size()];
+            b.Plane(hi - lo, c, eng::Pose({mid.x, 0, mid.y}));
+        }
+    return fields;
+}
 
 eng::MeshRenderer& StaticRenderer(GameObject& go, eng::MeshPtr mesh, std::vector<eng::MaterialPtr> materials, bool shadows = true) {
     auto& r = go.AddComponent<eng::MeshRenderer>();
@@ -87,15 +117,17 @@ void CityBuilder::BuildRoot() {
     auto& map = root.AddComponent<CityMap>();
     map.layout = layout_;
 
-    // The country around the city: a ring of four fields level with the roads (the city's own
-    // surfaces cover the inside, so nothing fights them for depth), and one slab to stand on.
+    // The country around the city, level with the roads (the city's own surfaces cover the
+    // inside, so nothing fights them for depth): a patchwork of fields next to the city, then a
+    // ring of four plain strips out to where no camera reaches, and one slab to stand on.
     const float inner = t.extent() * 0.5f, outer = inner + kOuterMargin;
     GameObject& ground = Child("Ground", root.transform(), Layers::Ground, "Ground");
     eng::MeshBuilder country;
-    const float band = outer - inner;
+    const float fields = AddFields(country, inner);
+    const float band = outer - fields;
     for (float side : {-1.0f, 1.0f}) {
-        country.Plane({outer * 2.0f, band}, CityPalette::kOuterGround, eng::Pose({0, 0, side * (inner + band * 0.5f)}));
-        country.Plane({band, inner * 2.0f}, CityPalette::kOuterGround, eng::Pose({side * (inner + band * 0.5f), 0, 0}));
+        country.Plane({outer * 2.0f, band}, CityPalette::kOuterGround, eng::Pose({0, 0, side * (fields + band * 0.5f)}));
+        country.Plane({band, fields * 2.0f}, CityPalette::kOuterGround, eng::Pose({side * (fields + band * 0.5f), 0, 0}));
     }
     StaticRenderer(ground, country.Build("CountryGround"), {art_->ground}, false);
     // The ground to stand and drive on is a grid of flat triangles, not one box: a ray against a

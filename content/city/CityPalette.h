@@ -26,6 +26,10 @@ inline constexpr Color kPaving{0.55f, 0.53f, 0.50f};
 inline constexpr Color kPlaza{0.72f, 0.66f, 0.56f};
 inline constexpr Color kLawn{0.30f, 0.55f, 0.25f};
 inline constexpr Color kOuterGround{0.36f, 0.48f, 0.30f};
+/// The fields round the city, a patchwork so the country reads as farmland from the air.
+inline constexpr std::array<Color, 5> kFields{Color{0.36f, 0.48f, 0.30f}, Color{0.30f, 0.44f, 0.24f},
+                                              Color{0.46f, 0.52f, 0.28f}, Color{0.48f, 0.46f, 0.31f},
+                                              Color{0.40f, 0.54f, 0.34f}};
 inline constexpr Color kTrunk{0.40f, 0.28f, 0.18f};
 inline constexpr Color kLeaves{0.20f, 0.48f, 0.20f};
 inline constexpr Color kPole{0.25f, 0.27f, 0.30f};

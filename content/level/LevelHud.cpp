@@ -2,6 +2,7 @@
 
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelHotkeys.h"
+#include "content/menu/MenuTuning.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -103,13 +104,14 @@ eng::GameObject& PopUp(const char* name, eng::Transform& parent, const char* tex
 }
 
 void BuildScoreBlock(MainManager& mm, eng::Transform& hud) {
-    eng::Image& block = Rounded("ScorePanel", hud, kPanel, {0, 1}, {520, 200}, {40, -40 - kBannerBand});
+    // 440 wide, so a 4:3 window (1660 units) still has room between it and the health bars.
+    eng::Image& block = Rounded("ScorePanel", hud, kPanel, {0, 1}, {440, 200}, {40, -40 - kBannerBand});
     mm.scorePanel = block.gameObject();
     eng::GameObject& line = eng::CreateUiObject("ScoreLine", block.transform()).gameObject();
     line.GetComponent<eng::RectTransform>()->StretchToParent();
-    LabelAt("ScoreCaption", line.transform(), "SCORE", 26, {0.7f, 0.78f, 0.9f, 1}, {0.5f, 1}, {480, 34}, {0, -28});
-    mm.scoreText = LabelAt("Score", line.transform(), "0 / 0", 56, eng::Color::White(), {0.5f, 0.5f}, {480, 64}, {0, 0});
-    mm.levelNumberText = LabelAt("LevelNumber", block.transform(), "LEVEL 1", 30, kGold, {0.5f, 0}, {480, 40}, {0, 28});
+    LabelAt("ScoreCaption", line.transform(), "SCORE", 26, {0.7f, 0.78f, 0.9f, 1}, {0.5f, 1}, {400, 34}, {0, -28});
+    mm.scoreText = LabelAt("Score", line.transform(), "0 / 0", 56, eng::Color::White(), {0.5f, 0.5f}, {400, 64}, {0, 0});
+    mm.levelNumberText = LabelAt("LevelNumber", block.transform(), "LEVEL 1", 30, kGold, {0.5f, 0}, {400, 40}, {0, 28});
 
     eng::Image& secondary = Rounded("SecondaryObjective", hud, kPanel, {0.5f, 1}, {420, 70}, {0, -190 - kBannerBand});
     mm.SecondaryObjective = secondary.gameObject();
@@ -153,8 +155,9 @@ void BuildObjective(MainManager& mm, eng::Transform& panels, int mode) {
     eng::GameObject& screen = Screen("objectivePanel", panels, {0, 0, 0, 0.55f});
     mm.objectivePanel = screen;
     eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {1000, 560});
-    mm.modeNameText = LabelAt("ModeName", card.transform(), mode == 0 ? "LEVEL MODE" : "MODE " + std::to_string(mode),
-                              56, kGold, {0.5f, 1}, {900, 80}, {0, -70});
+    const auto& names = MenuTuning::ModeNames;
+    const char* name = mode >= 0 && mode < static_cast<int>(names.size()) ? names[static_cast<size_t>(mode)] : "";
+    mm.modeNameText = LabelAt("ModeName", card.transform(), name, 56, kGold, {0.5f, 1}, {900, 80}, {0, -70});
     mm.objetciveText = LabelAt("Objective", card.transform(),
                                "Destroy enemy robots and wrecked traffic to score the points this level asks for.",
                                38, eng::Color::White(), {0.5f, 0.5f}, {860, 220}, {0, 10});
@@ -267,7 +270,8 @@ void BuildRobotControls(MainManager& mm, TransformHandler& th) {
 void BuildDrivingControls(MainManager& mm, TransformHandler& th) {
     vehicle::MobileControls& drive = vehicle::MobileControls::Create("CarCanvas");
     eng::GameObject& canvas = drive.gameObject();
-    Action("ToRobot", canvas.transform(), "ROBOT", kBlue, {1, 1}, {200, 90}, {-140, -190},
+    // Under the coin and diamond counters (which end 300 units down), never over them.
+    Action("ToRobot", canvas.transform(), "ROBOT", kBlue, {1, 1}, {200, 90}, {-40, -320},
            OnForms(&TransformHandler::TransformToRobot));
     th.right = drive.steerRight;
     th.left = drive.steerLeft;

@@ -3,6 +3,7 @@
 #include "content/bodies/AirVehicles.h"
 #include "content/bodies/GroundVehicles.h"
 #include "content/bodies/RobotBody.h"
+#include "content/menu/EarnedCharacterNote.h"
 #include "content/menu/MenuBodies.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuParts.h"
@@ -113,12 +114,12 @@ void BuildCharacterScreen(MenuParts& parts) {
     sel.Main_Camera = parts.mainCamera;
     eng::Ref<game::PlayerSelection> self(sel);
 
-    eng::Text& heading = Label("Heading", panel.transform(), "CHOOSE YOUR ROBOT", 60, {900, 90}, {0, 0}, kAccent);
-    Pin(heading.gameObject(), {0.5f, 1}, {900, 90}, {0, -70});
+    eng::Text& heading = Label("Heading", panel.transform(), "CHOOSE YOUR ROBOT", 60, {860, 90}, {0, 0}, kAccent);
+    Pin(heading.gameObject(), {0.5f, 1}, {860, 90}, {0, kTopRow});
     eng::Text& name = Label("TeamName", panel.transform(), "", 64, {900, 90}, {0, 0});
     Pin(name.gameObject(), {0.5f, 0}, {900, 90}, {0, 320});
     sel.TeamnameTxt = &name;
-    sel.coinsText = &Counter("Coins", panel.transform(), {1, 1}, {-220, -60}, kCoin, nullptr);
+    sel.coinsText = &Counter("Coins", panel.transform(), {1, 1}, {-40, kTopRow}, Currency::Coins, nullptr);
 
     eng::Button& left = Btn("LeftButton", panel.transform(), "<", {130, 130}, {0, 0}, kGrey, [self] {
         if (self) self->Left();
@@ -131,7 +132,7 @@ void BuildCharacterScreen(MenuParts& parts) {
     eng::Button& back = Btn("BackButton", panel.transform(), "BACK", {240, 90}, {0, 0}, kGrey, [menu] {
         if (menu) menu->onPlayerBack();
     });
-    Pin(back.gameObject(), {0, 1}, {240, 90}, {150, -70});
+    Pin(back.gameObject(), {0, 1}, {240, 90}, {40, kTopRow});
 
     eng::Button& next = Btn("NextButton", panel.transform(), "CONTINUE", {380, 120}, {0, 0}, kGood, [self] {
         if (self) self->OnCharacterSelectionPlay();
@@ -144,20 +145,31 @@ void BuildCharacterScreen(MenuParts& parts) {
     });
     Pin(buyCoins.gameObject(), {0.5f, 0}, {320, 110}, {0, 110});
     sel.buyButtonByCoins = buyCoins.gameObject();
-    eng::Text& coinPrice = Label("PriceByCoins", panel.transform(), "", 42, {400, 60}, {0, 0}, kCoin);
-    Pin(coinPrice.gameObject(), {0.5f, 0}, {400, 60}, {0, 240});
-    sel.priceTextByCoins = coinPrice.gameObject();
+    eng::GameObject& coinPrice = Price("PriceByCoins", panel.transform(), Currency::Coins, "", 44, {0.5f, 0}, {0, 240});
+    sel.priceTextByCoins = coinPrice;
     eng::Button& buyGems = Btn("BuyByGems", panel.transform(), "BUY", {320, 110}, {0, 0}, kBlue, [self] {
         if (self) self->BuyByGems();
     });
     Pin(buyGems.gameObject(), {0.5f, 0}, {320, 110}, {0, 110});
     sel.buyButtonByGems = buyGems.gameObject();
-    eng::Text& gemPrice = Label("PriceByGems", panel.transform(), "", 42, {400, 60}, {0, 0}, kDiamond);
-    Pin(gemPrice.gameObject(), {0.5f, 0}, {400, 60}, {0, 240});
-    sel.priceTextByGems = gemPrice.gameObject();
+    eng::GameObject& gemPrice = Price("PriceByGems", panel.transform(), Currency::Diamonds, "", 44, {0.5f, 0}, {0, 240});
+    sel.priceTextByGems = gemPrice;
     for (auto* w : {&next, &buyCoins, &buyGems}) w->gameObject().SetActive(false);
-    coinPrice.gameObject().SetActive(false);
-    gemPrice.gameObject().SetActive(false);
+    coinPrice.SetActive(false);
+    gemPrice.SetActive(false);
+
+    // The earned character's note stands where the others show their price and buy button.
+    const int earned = game::PlayerSelection::kEarnedCharacter;
+    eng::Image& note = Box("EarnedNote", panel.transform(), {900, 170}, {0, 0}, kPanel);
+    Pin(note.gameObject(), {0.5f, 0}, {900, 170}, {0, 90});
+    note.raycastTarget = false;
+    Label("Title", note.transform(), "EARNED IN PLAY", 40, {860, 60}, {0, 40}, kAccent);
+    Label("HowTo", note.transform(),
+          "Win LEVEL " + std::to_string(MenuTuning::EarnedCharacterLevel + 1) + " of " + MenuTuning::ModeTitles[0] +
+              " to unlock " + MenuTuning::TeamNames[earned],
+          32, {860, 60}, {0, -30});
+    note.gameObject().SetActive(false);
+    panel.AddComponent<EarnedCharacterNote>().note = note.gameObject();
 
     sel.purchasedSuccessfully = Notice("PurchasedPanel", panel.transform(), "UNLOCKED!", "Your new robot is ready to fight.", kGood);
     sel.insufficientCoins = Notice("InsufficientCoins", panel.transform(), "NOT ENOUGH COINS",

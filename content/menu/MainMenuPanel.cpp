@@ -17,16 +17,18 @@ void BuildMainMenuPanel(MenuParts& parts) {
     eng::GameObject& panel = Screen("MainMenu", parts.canvas->transform(), true);
     m.MainMenu = panel;
 
-    eng::Text& title = Label("Title", panel.transform(), "IRONSHIFT", 110, {900, 140}, {0, 0}, kAccent);
-    title.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {820, 140}, {70, -40});
+    // The logo takes the top-left corner under the banner; the balances take the top-right, and
+    // both fit side by side down to a 4:3 window.
+    eng::Text& title = Label("Title", panel.transform(), "IRONSHIFT", 110, {720, 140}, {0, 0}, kAccent);
+    title.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {720, 140}, {60, kTopRow});
     title.outlineWidth = 5;
-    eng::Text& tag = Label("Tagline", panel.transform(), "Robots that drive. Cars that fight.", 34, {900, 50}, {0, 0});
-    tag.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {820, 50}, {70, -170});
+    eng::Text& tag = Label("Tagline", panel.transform(), "Robots that drive. Cars that fight.", 34, {720, 50}, {0, 0});
+    tag.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {720, 50}, {60, kTopRow - 140});
 
-    m.CoinsText.emplace_back(&Counter("Coins", panel.transform(), {1, 1}, {-600, -60}, kCoin, [menu] {
+    m.CoinsText.emplace_back(&Counter("Coins", panel.transform(), {1, 1}, {-390, kTopRow}, Currency::Coins, [menu] {
         if (menu) game::MainMenuManager::Show(menu->watchCoinAdPanel, true);
     }));
-    m.DiamondText.emplace_back(&Counter("Diamonds", panel.transform(), {1, 1}, {-220, -60}, kDiamond, [menu] {
+    m.DiamondText.emplace_back(&Counter("Diamonds", panel.transform(), {1, 1}, {-40, kTopRow}, Currency::Diamonds, [menu] {
         if (menu) game::MainMenuManager::Show(menu->watchDiamondAdPanel, true);
     }));
 

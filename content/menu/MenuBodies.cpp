@@ -1,6 +1,7 @@
 #include "content/menu/MenuBodies.h"
 
 #include "content/bodies/CharacterSkins.h"
+#include "content/bodies/RobotBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/menu/CarStoreHandler.h"
@@ -46,6 +47,8 @@ eng::GameObject& Place(eng::GameObject& body, eng::Transform& parent, const char
     body.transform().SetLocalEulerAngles(euler);
     body.transform().SetLocalScale(eng::Vec3(scale));
     for (eng::Rigidbody* rb : body.GetComponentsInChildren<eng::Rigidbody>(true)) rb->SetKinematic(true);
+    // A model on show is nobody's robot in a fight: no player marker.
+    if (eng::Transform* marker = body.transform().Find(kPlayerMarker)) marker->gameObject().SetActive(false);
     return body;
 }
 

@@ -73,21 +73,86 @@ eng::GameObject& Notice(const std::string& name, eng::Transform& parent, const s
     return dim.gameObject();
 }
 
-eng::Text& Counter(const std::string& name, eng::Transform& parent, Vec2 anchor, Vec2 position, eng::Color iconColor,
+eng::Text& Counter(const std::string& name, eng::Transform& parent, Vec2 anchor, Vec2 position, Currency currency,
                    std::function<void()> onPlus) {
     eng::Image& pill = eng::CreateImage(name, parent, {0, 0, 0, 0.55f});
     pill.sprite = eng::Sprites::RoundedRect(30);
     pill.type = eng::ImageType::Sliced;
     pill.GetComponent<eng::RectTransform>()->PinTo(anchor, {330, 76}, position);
-    eng::Image& icon = eng::CreateImage("Icon", pill.transform(), iconColor);
-    icon.sprite = eng::Sprites::Circle();
-    icon.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {58, 58}, {40, 0});
+    CurrencyIcon(pill.transform(), currency, 58, {0, 0.5f}, {16, 0});
     eng::Text& value = Label("Value", pill.transform(), "0", 40, {180, 70}, {0, 0});
     if (onPlus) {
         eng::Button& plus = Btn("Plus", pill.transform(), "+", {62, 62}, {0, 0}, kGood, std::move(onPlus));
         plus.GetComponent<eng::RectTransform>()->PinTo({1, 0.5f}, {62, 62}, {-40, 0});
     }
     return value;
+}
+
+namespace {
+
+eng::Image& Shape(const char* name, eng::Transform& parent, eng::Sprite sprite, eng::Color color, Vec2 anchor, Vec2 size,
+                  Vec2 position) {
+    eng::Image& img = eng::CreateImage(name, parent, color);
+    img.sprite = std::move(sprite);
+    img.raycastTarget = false;
+    img.GetComponent<eng::RectTransform>()->PinTo(anchor, size, position);
+    return img;
+}
+
+}  // namespace
+
+eng::GameObject& CurrencyIcon(eng::Transform& parent, Currency currency, float size, Vec2 anchor, Vec2 position) {
+    eng::RectTransform& rt = eng::CreateUiObject(currency == Currency::Coins ? "CoinIcon" : "DiamondIcon", parent);
+    rt.PinTo(anchor, {size, size}, position);
+    eng::Transform& icon = rt.transform();
+    const Vec2 mid{0.5f, 0.5f};
+    if (currency == Currency::Coins) {
+        Shape("Rim", icon, eng::Sprites::Circle(), {0.80f, 0.55f, 0.08f}, mid, {size, size}, {0, 0});
+        Shape("Face", icon, eng::Sprites::Circle(), kCoin, mid, Vec2(size * 0.76f), {0, 0});
+        Shape("Shine", icon, eng::Sprites::Circle(), {1, 0.97f, 0.75f}, mid, Vec2(size * 0.22f), {-size * 0.16f, size * 0.16f});
+    } else {
+        // A rhombus from two triangles: a short crown on a deep pavilion. The arrow sprite keeps a
+        // margin round its triangle, so the halves overlap a little to meet.
+        Shape("Crown", icon, eng::Sprites::Arrow(eng::ArrowDirection::Up), {0.75f, 0.95f, 1.0f}, mid,
+              {size * 1.05f, size * 0.5f}, {0, size * 0.2f});
+        Shape("Pavilion", icon, eng::Sprites::Arrow(eng::ArrowDirection::Down), kDiamond, mid, {size * 1.05f, size * 0.72f},
+              {0, -size * 0.12f});
+    }
+    return rt.gameObject();
+}
+
+eng::GameObject& Price(const std::string& name, eng::Transform& parent, Currency currency, const std::string& amount,
+                       float fontSize, Vec2 anchor, Vec2 position) {
+    const float icon = fontSize * 1.15f;
+    eng::RectTransform& row = eng::CreateUiObject(name, parent);
+    row.PinTo(anchor, {fontSize * 6.0f + icon, fontSize * 1.4f}, position);
+    // The icon sits left of the middle and the amount starts just right of it, so short prices
+    // ("45", "3000") read as one centred group.
+    CurrencyIcon(row.transform(), currency, icon, {0.5f, 0.5f}, {-icon * 0.75f, 0});
+    eng::Text& value = eng::CreateText("Amount", row.transform(), amount, fontSize,
+                                       currency == Currency::Coins ? kCoin : kDiamond);
+    value.alignment = eng::TextAnchor::MiddleLeft;
+    value.outlineWidth = 2;
+    value.GetComponent<eng::RectTransform>()->PinTo({0.5f, 0.5f}, {fontSize * 4.0f, fontSize * 1.4f},
+                                                     {fontSize * 2.0f + icon * 0.05f, 0});
+    return row.gameObject();
+}
+
+eng::GameObject& Padlock(eng::Transform& parent, float size, Vec2 position, eng::Color behind) {
+    eng::RectTransform& rt = eng::CreateUiObject("Padlock", parent);
+    rt.PinTo({0.5f, 0.5f}, {size * 0.8f, size}, position);
+    eng::Transform& lock = rt.transform();
+    const eng::Color metal{0.86f, 0.87f, 0.92f};
+    const Vec2 mid{0.5f, 0.5f};
+    // The shackle is a ring whose lower half the body hides.
+    Shape("Shackle", lock, eng::Sprites::Circle(), metal, mid, Vec2(size * 0.56f), {0, size * 0.2f});
+    Shape("ShackleHole", lock, eng::Sprites::Circle(), behind, mid, Vec2(size * 0.34f), {0, size * 0.2f});
+    eng::Image& body = Shape("Body", lock, eng::Sprites::RoundedRect(10), metal, mid, {size * 0.8f, size * 0.56f},
+                             {0, -size * 0.2f});
+    body.type = eng::ImageType::Sliced;
+    Shape("Keyhole", lock, eng::Sprites::Circle(), behind, mid, Vec2(size * 0.14f), {0, -size * 0.15f});
+    Shape("KeySlot", lock, eng::Sprites::White(), behind, mid, {size * 0.06f, size * 0.16f}, {0, -size * 0.25f});
+    return rt.gameObject();
 }
 
 }  // namespace content::MenuKit

@@ -22,6 +22,14 @@ inline constexpr eng::Color kGrey{0.36f, 0.4f, 0.48f};
 inline constexpr eng::Color kCoin{1.0f, 0.82f, 0.2f};
 inline constexpr eng::Color kDiamond{0.45f, 0.85f, 1.0f};
 
+/// Reference units the banner strip takes across the top of the screen (the ads' canvas scales
+/// from the same reference, so the strip is this high in every window).
+inline constexpr float kBannerBand = 90.0f;
+/// The top edge of every screen's top row (BACK, headings, counters): under the banner, with air.
+inline constexpr float kTopRow = -(kBannerBand + 24.0f);
+
+enum class Currency { Coins, Diamonds };
+
 /// A plain full-screen object (no graphic, so taps pass through to what is behind).
 eng::GameObject& Screen(const std::string& name, eng::Transform& parent, bool shown);
 /// A full-screen backdrop that takes every tap (pop-ups and opaque screens).
@@ -42,6 +50,16 @@ eng::GameObject& Notice(const std::string& name, eng::Transform& parent, const s
                         const std::string& text, eng::Color titleColor);
 /// A coin or diamond counter pill; returns its number text.
 eng::Text& Counter(const std::string& name, eng::Transform& parent, eng::Vec2 anchor, eng::Vec2 position,
-                   eng::Color iconColor, std::function<void()> onPlus);
+                   Currency currency, std::function<void()> onPlus);
+/// The icon of a currency, `size` across, pinned at `anchor` of its parent: a gold coin with a
+/// rim, or a cut diamond. It takes no taps.
+eng::GameObject& CurrencyIcon(eng::Transform& parent, Currency currency, float size, eng::Vec2 anchor, eng::Vec2 position);
+/// A price: the currency's icon and the amount beside it. The amount is the row's only text, so
+/// code that finds "the text of the price" writes it.
+eng::GameObject& Price(const std::string& name, eng::Transform& parent, Currency currency, const std::string& amount,
+                       float fontSize, eng::Vec2 anchor, eng::Vec2 position);
+/// A closed padlock `size` high (shackle and body with its keyhole); `behind` is the colour it
+/// is drawn on, which shows through the shackle and the keyhole.
+eng::GameObject& Padlock(eng::Transform& parent, float size, eng::Vec2 position, eng::Color behind);
 
 }  // namespace content::MenuKit

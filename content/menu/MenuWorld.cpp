@@ -196,12 +196,15 @@ eng::GameObject& BusToRobot(const Vec3& at, float yaw, float scale, int characte
 }  // namespace
 
 void BuildMenuWorld(MenuParts& parts) {
+    // The yard fades into haze before the camera's far plane (160 m) and the ground runs on past
+    // it; the sky at and under the horizon is the haze's colour, so no edge or band shows.
+    const eng::Color haze{0.62f, 0.68f, 0.8f};
     eng::RenderSettings::ambientLight = {0.42f, 0.45f, 0.55f};
     eng::RenderSettings::fog = true;
-    eng::RenderSettings::fogColor = {0.62f, 0.68f, 0.8f};
+    eng::RenderSettings::fogColor = haze;
     eng::RenderSettings::fogStartDistance = 40.0f;
-    eng::RenderSettings::fogEndDistance = 140.0f;
-    eng::RenderSettings::skybox = eng::SkyMaterials::DayGradient({0.16f, 0.3f, 0.62f}, {0.62f, 0.68f, 0.8f}, {0.2f, 0.2f, 0.22f});
+    eng::RenderSettings::fogEndDistance = 150.0f;
+    eng::RenderSettings::skybox = eng::SkyMaterials::DayGradient({0.16f, 0.3f, 0.62f}, haze, haze);
 
     eng::GameObject& camera = eng::GameObject::Create("Main Camera");
     camera.tag = "MainCamera";
@@ -219,7 +222,7 @@ void BuildMenuWorld(MenuParts& parts) {
     eng::GameObject& ground = eng::GameObject::Create("Ground");
     auto& gr = ground.AddComponent<eng::MeshRenderer>();
     eng::MeshBuilder gb;
-    gb.Plane({200, 200}, {0.3f, 0.32f, 0.34f});
+    gb.Plane({500, 500}, {0.3f, 0.32f, 0.34f});
     gb.Cylinder(9.5f, 0.3f, {0.5f, 0.52f, 0.56f}, eng::Pose({0, 0.15f, 2.0f}), 40);  // the display ring
     for (int i = -3; i <= 3; ++i) gb.Box({0.3f, 0.02f, 60}, {0.75f, 0.7f, 0.3f}, eng::Pose({i * 9.0f, 0.01f, 30}));
     gr.mesh = gb.Build("MenuGround");

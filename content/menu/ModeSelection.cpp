@@ -23,12 +23,14 @@ constexpr std::array<eng::Color, 9> kCardColors{{{0.85f, 0.45f, 0.1f}, {0.35f, 0
                                                  {0.55f, 0.15f, 0.2f}, {0.2f, 0.55f, 0.3f}, {0.7f, 0.2f, 0.45f},
                                                  {0.15f, 0.18f, 0.4f}, {0.6f, 0.55f, 0.12f}, {0.1f, 0.45f, 0.45f}}};
 
-/// A lock badge with a price under it.
-eng::GameObject& Lock(eng::Transform& card, const std::string& price, eng::Color priceColor) {
-    eng::Image& lock = Box("Lock", card, {300, 120}, {0, -20}, {0, 0, 0, 0.65f});
+/// A lock badge: a padlock, "LOCKED" and the price with its currency.
+eng::GameObject& Lock(eng::Transform& card, int price, Currency currency) {
+    const eng::Color shade{0.04f, 0.05f, 0.08f, 0.92f};
+    eng::Image& lock = Box("Lock", card, {284, 130}, {0, -25}, shade);
     lock.raycastTarget = false;
-    Label("Locked", lock.transform(), "LOCKED", 36, {280, 50}, {0, 24});
-    Label("Price", lock.transform(), price, 34, {280, 50}, {0, -24}, priceColor);
+    Padlock(lock.transform(), 70, {-95, 0}, shade);
+    Label("Locked", lock.transform(), "LOCKED", 32, {180, 46}, {40, 28});
+    Price("Price", lock.transform(), currency, std::to_string(price), 32, {0.5f, 0.5f}, {40, -26});
     return lock.gameObject();
 }
 
@@ -41,16 +43,17 @@ void BuildModeSelection(MenuParts& parts) {
     panel.sprite = eng::Sprites::Gradient({0.1f, 0.14f, 0.26f}, {0.03f, 0.04f, 0.08f});
     m.ModeSelection = panel.gameObject();
     eng::Text& heading = Label("Heading", panel.transform(), "SELECT MODE", 64, {900, 90}, {0, 0}, kAccent);
-    Pin(heading.gameObject(), {0, 1}, {560, 90}, {360, -35});
-    m.CoinsText.emplace_back(&Counter("Coins", panel.transform(), {1, 1}, {-600, -60}, kCoin, nullptr));
-    m.DiamondText.emplace_back(&Counter("Diamonds", panel.transform(), {1, 1}, {-220, -60}, kDiamond, nullptr));
+    Pin(heading.gameObject(), {0, 1}, {560, 90}, {310, kTopRow});
+    m.CoinsText.emplace_back(&Counter("Coins", panel.transform(), {1, 1}, {-390, kTopRow}, Currency::Coins, nullptr));
+    m.DiamondText.emplace_back(&Counter("Diamonds", panel.transform(), {1, 1}, {-40, kTopRow}, Currency::Diamonds, nullptr));
 
-    const Vec2 cardSize{330, 300};
+    // Five cards on the top row and four below, narrow enough for a 4:3 window (1660 units wide).
+    const Vec2 cardSize{304, 280};
+    constexpr float kPitch = 320.0f;
     for (int k = 0; k < 9; ++k) {
-        // Five cards on the top row, four below.
         const int row = k < 5 ? 0 : 1, col = k < 5 ? k : k - 5;
-        const float x = (row == 0 ? (col - 2) * 360.0f : (col - 1.5f) * 360.0f);
-        const float y = row == 0 ? 190.0f : -140.0f;
+        const float x = (row == 0 ? (col - 2) * kPitch : (col - 1.5f) * kPitch);
+        const float y = row == 0 ? 165.0f : -150.0f;
         const eng::Color c = kCardColors[k];
         // The highlight is a frame just behind the card, so it is made first.
         eng::Image& frame = Box("ModeHighlight" + std::to_string(k), panel.transform(), cardSize + Vec2(28, 28), {x, y}, kAccent);
@@ -64,21 +67,21 @@ void BuildModeSelection(MenuParts& parts) {
         auto* img = card.GetComponent<eng::Image>();
         img->sprite = eng::Sprites::Gradient(Color(c.r * 1.3f, c.g * 1.3f, c.b * 1.3f), Color(c.r * 0.45f, c.g * 0.45f, c.b * 0.45f));
         img->type = eng::ImageType::Simple;
-        Label("Title", card.transform(), MenuTuning::ModeTitles[k], 38, {310, 60}, {0, 100});
-        Label("Line", card.transform(), MenuTuning::ModeLines[k], 24, {310, 40}, {0, 55}, {0.9f, 0.9f, 0.9f});
+        Label("Title", card.transform(), MenuTuning::ModeTitles[k], 31, {290, 56}, {0, 95});
+        Label("Line", card.transform(), MenuTuning::ModeLines[k], 22, {290, 40}, {0, 52}, {0.9f, 0.9f, 0.9f});
         Label("Number", card.transform(), std::to_string(k + 1), 90, {200, 110}, {0, -40}, {1, 1, 1, 0.35f});
 
         if (k == 1) {
-            eng::Button& watch = Btn("WatchVideoButton", card.transform(), "", {260, 80}, {0, -105}, kGood, [menu] {
+            eng::Button& watch = Btn("WatchVideoButton", card.transform(), "", {260, 80}, {0, -90}, kGood, [menu] {
                 if (menu) menu->WatchVideoToUnlockMode();
             });
             Label("Watch", watch.transform(), "WATCH", 26, {120, 60}, {-55, 0});
             m.WatchVideoCounterText = &Label("Counter", watch.transform(), "0/5", 34, {120, 60}, {60, 0});
             m.WatchVideoTounlockModeBtn = watch.gameObject();
         } else if (k == 3) {
-            m.advancedModeLockedIcon = Lock(card.transform(), std::to_string(MenuTuning::advanceModePrice) + " COINS", kCoin);
+            m.advancedModeLockedIcon = Lock(card.transform(), MenuTuning::advanceModePrice, Currency::Coins);
         } else if (k == 8) {
-            m.heliModeLockedIcon = Lock(card.transform(), std::to_string(MenuTuning::heliModePrice) + " DIAMONDS", kDiamond);
+            m.heliModeLockedIcon = Lock(card.transform(), MenuTuning::heliModePrice, Currency::Diamonds);
         }
     }
 
@@ -91,14 +94,14 @@ void BuildModeSelection(MenuParts& parts) {
     eng::Button& back = Btn("BackButton", panel.transform(), "BACK", {240, 90}, {0, 0}, kGrey, [menu] {
         if (menu) menu->ModeBack();
     });
-    Pin(back.gameObject(), {0, 1}, {240, 90}, {150, -70});
+    Pin(back.gameObject(), {0, 1}, {240, 90}, {40, kTopRow});
 
     // What card 3 opens once bought: the jets war card.
     eng::Image& adv = Backdrop("AdvancedModeSelection", panel.transform(), {0, 0, 0, 0.7f}, false);
     m.advancedModeSelection = adv.gameObject();
     eng::Image& advBox = Box("Box", adv.transform(), {900, 560}, {0, 0}, kPanel);
     Label("Title", advBox.transform(), "ADVANCED MODES", 56, {820, 80}, {0, 210}, kAccent);
-    eng::Button& jets = Btn("JetsWarCard", advBox.transform(), "JETS WAR", {420, 200}, {0, 30}, kCardColors[3], [menu] {
+    eng::Button& jets = Btn("JetsWarCard", advBox.transform(), MenuTuning::ModeNames[3], {420, 200}, {0, 30}, kCardColors[3], [menu] {
         if (menu) menu->onSelectAdvancedMode();
     });
     Label("Line", jets.transform(), "Shoot down the jet squadrons", 26, {400, 40}, {0, -60});

@@ -35,6 +35,14 @@ eng::GameObject& Question(const std::string& name, eng::Transform& parent, const
 
 void Hide(eng::GameObject& go) { go.SetActive(false); }
 
+/// Puts the price, with its currency's icon, between a question's text and its answers.
+void AddPrice(eng::GameObject& question, Currency currency, int amount) {
+    eng::Transform* box = question.transform().Find("Box");
+    if (!box) return;
+    if (eng::Transform* text = box->Find("Message")) Pin(text->gameObject(), {0.5f, 0.5f}, {880, 100}, {0, 55});
+    Price("Price", *box, currency, std::to_string(amount), 48, {0.5f, 0.5f}, {0, -50});
+}
+
 }  // namespace
 
 void BuildSidePanels(MenuParts& parts) {
@@ -63,7 +71,7 @@ void BuildSidePanels(MenuParts& parts) {
     Label("Message", wheel.transform(), "The prize wheel is not built yet. Your free spins are kept for it.", 40,
           {1300, 150}, {0, 60});
     Label("SpinsLabel", wheel.transform(), "FREE SPINS", 36, {400, 60}, {0, -70});
-    m.totalSpinsText = &Label("TotalSpins", wheel.transform(), "0", 70, {300, 90}, {0, -140});
+    m.totalSpinsText = &Label("TotalSpins", wheel.transform(), "0", 70, {300, 90}, {0, -150});
     Btn("BackButton", wheel.transform(), "BACK", {300, 100}, {0, -300}, kGrey, [menu] {
         if (menu) menu->OnSpinAndWinBackClick();
     });
@@ -96,7 +104,7 @@ void BuildSidePanels(MenuParts& parts) {
     // Buying modes.
     m.unlockAdvancedModePanel = Question(
         "UnlockAdvancedModePanel", root, "UNLOCK ADVANCED MODES",
-        "Open the advanced modes for " + std::to_string(m.advanceModePrice) + " coins?", "BUY",
+        "Open the advanced modes for coins?", "BUY",
         [menu] {
             if (menu) menu->UnlockAdvancedModeYes();
         },
@@ -105,13 +113,15 @@ void BuildSidePanels(MenuParts& parts) {
         });
     m.unlockHeliModePanel = Question(
         "UnlockHeliModePanel", root, "UNLOCK HELI STRIKE",
-        "Open the helicopter mode for " + std::to_string(m.heliModePrice) + " diamonds?", "BUY",
+        "Open the helicopter mode for diamonds?", "BUY",
         [menu] {
             if (menu) menu->UnlockHeliModeYes();
         },
         [menu](eng::GameObject& p) {
             if (menu) menu->UnlockModeNo(p);
         });
+    AddPrice(*m.unlockAdvancedModePanel, Currency::Coins, m.advanceModePrice);
+    AddPrice(*m.unlockHeliModePanel, Currency::Diamonds, m.heliModePrice);
     m.insufficientCash = Notice("InsufficientCash", root, "NOT ENOUGH", "You need more coins or diamonds for this.", kBad);
     m.purchasedSuccessfully = Notice("PurchasedSuccessfully", root, "UNLOCKED!", "The mode is open. Tap SELECT to play.", kGood);
 

@@ -21,6 +21,9 @@ const eng::Color kPanel{0.05f, 0.08f, 0.14f, 0.78f};
 const eng::Color kGold{1.0f, 0.78f, 0.18f, 1.0f};
 const eng::Color kOrange{0.96f, 0.45f, 0.12f, 1.0f};
 const eng::Color kBlue{0.22f, 0.5f, 0.95f, 1.0f};
+// The banner strip runs across the top of the screen, 90 reference units high, through the
+// whole flight; the caption hangs below it.
+constexpr float kBannerBand = 90.0f;
 
 std::function<void()> OnSkyDive(void (SkyDiveManager::*op)()) {
     return [op] {
@@ -66,7 +69,7 @@ SkyDiveCanvas BuildSkyDiveCanvas() {
     eng::Image& banner = eng::CreateImage("FlightBanner", root, kPanel);
     banner.sprite = eng::Sprites::RoundedRect(24);
     banner.type = eng::ImageType::Sliced;
-    banner.GetComponent<eng::RectTransform>()->PinTo({0.5f, 1}, {820, 84}, {0, -60});
+    banner.GetComponent<eng::RectTransform>()->PinTo({0.5f, 1}, {820, 84}, {0, -kBannerBand - 24});
     Caption("Text", banner.transform(), "Sky dive over Ironshift City", 36, {0.5f, 0.5f}, {800, 80}, {0, 0});
 
     out.boostButton = RoundButton("BoostButton", root, "BOOST", kBlue, {1, 0}, {250, 110}, {-170, 110},

@@ -1,5 +1,7 @@
 #include "content/skies/Skies.h"
 
+#include "content/skies/HorizonFog.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyMaterials.h"
 
@@ -12,7 +14,9 @@ using eng::Color;
 
 constexpr Color kZenith{0.20f, 0.42f, 0.82f};
 constexpr Color kHorizon{0.74f, 0.80f, 0.88f};
-constexpr Color kBelow{0.32f, 0.36f, 0.34f};
+// Below the horizon the sky shows only where the far plane has cut the ground off, and there the
+// ground has already faded into the fog: the same colour, so the cut never shows as a band.
+constexpr Color kBelow = kHorizon;
 
 }  // namespace
 
@@ -24,6 +28,8 @@ const eng::MaterialPtr& Day() {
     }();
     return sky;
 }
+
+eng::Color HorizonColour() { return kHorizon; }
 
 const std::array<eng::MaterialPtr, 3>& Galaxies() {
     static const std::array<eng::MaterialPtr, 3> skies = [] {
@@ -41,8 +47,10 @@ void ApplyDay() {
     eng::RenderSettings::ambientLight = {0.40f, 0.43f, 0.50f, 1};
     eng::RenderSettings::fog = true;
     eng::RenderSettings::fogColor = kHorizon;
+    // Until the first frame picks the viewing camera's range.
     eng::RenderSettings::fogStartDistance = 300.0f;
-    eng::RenderSettings::fogEndDistance = 1500.0f;
+    eng::RenderSettings::fogEndDistance = 900.0f;
+    eng::GameObject::Create("HorizonFog").AddComponent<HorizonFog>();
 }
 
 }  // namespace content::Skies
