@@ -42,7 +42,10 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
     while (player) {
         const eng::Vec3 target = player->transform().position();
         auto* body = GetComponent<eng::Rigidbody>();
-        if (eng::Distance(transform().position(), target) < stoppingDistance) {
+        const float distance = eng::Distance(transform().position(), target);
+        if (!engagement.Check(distance)) {
+            StandGuard();
+        } else if (distance < stoppingDistance) {
             if (agent && agent->enabled()) agent->isStopped = true;
             if (animator) {
                 animator->SetBool("run", false);
@@ -67,8 +70,16 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
     checking_ = false;
 }
 
+void RobotEnemyAI::StandGuard() {
+    if (agent && agent->enabled()) agent->isStopped = true;
+    if (animator) {
+        animator->SetBool("run", false);
+        animator->SetBool("shoot", false);
+    }
+}
+
 void RobotEnemyAI::Update() {
-    if (player && agent && agent->enabled()) agent->SetDestination(player->transform().position());
+    if (engagement.engaged && player && agent && agent->enabled()) agent->SetDestination(player->transform().position());
     if (!player || !player->activeInHierarchy()) Retarget();
 }
 

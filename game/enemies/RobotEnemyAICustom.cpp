@@ -35,7 +35,10 @@ eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
     while (player) {
         const eng::Vec3 target = player->transform().position();
         auto* body = GetComponent<eng::Rigidbody>();
-        if (eng::Distance(transform().position(), target) < AttackDistance) {
+        const float distance = eng::Distance(transform().position(), target);
+        if (!engagement.Check(distance)) {
+            StandGuard();
+        } else if (distance < AttackDistance) {
             if (agent) agent->isStopped = true;
             if (animator) {
                 animator->SetBool("run", false);
@@ -58,8 +61,16 @@ eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
     }
 }
 
+void RobotEnemyAICustom::StandGuard() {
+    if (agent && agent->enabled()) agent->isStopped = true;
+    if (animator) {
+        animator->SetBool("run", false);
+        animator->SetBool("shoot", false);
+    }
+}
+
 void RobotEnemyAICustom::Update() {
-    if (player && agent && agent->enabled()) agent->SetDestination(player->transform().position());
+    if (engagement.engaged && player && agent && agent->enabled()) agent->SetDestination(player->transform().position());
 }
 
 eng::Routine RobotEnemyAICustom::reloadWeapon(float dealy) {
