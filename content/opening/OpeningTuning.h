@@ -52,5 +52,7 @@ inline constexpr std::array<const char*, 6> kCaptions{
 // --- The training yard of the first-play tutorial ---
 inline constexpr float kYardRadius = 18.0f;
 inline constexpr int kYardCones = 10;
+/// Metres from the yard's start mark to the sparring robot's post, outside the ring.
+inline constexpr float kSparringDistance = 30.0f;
 
 }  // namespace content::OpeningTuning
