@@ -81,6 +81,8 @@ void Queue(int id, PointerPhase phase, Vec2 at) { Input::InjectPointer(PointerIn
 
 }  // namespace
 
+std::string WhyUnreachable(const GameObject& go, Vec2& centre) { return Blocked(go, centre); }
+
 GameObject* FindIncludingHidden(std::string_view path) {
     if (GameObject* go = GameObject::Find(path)) return go;
     const bool rooted = !path.empty() && path.front() == '/';

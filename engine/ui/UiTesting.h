@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -22,6 +23,10 @@ bool TapObject(const GameObject& go, int pointerId = 0);
 bool DragObject(std::string_view path, Vec2 delta, int steps = 4, int pointerId = 0);
 /// Drags the slider at `path` from its current value to `normalized` (0..1 of its range).
 bool DragSlider(std::string_view path, float normalized, int pointerId = 0);
+
+/// Why a press at the centre of `go` as drawn would not reach it (hidden, off screen, covered by
+/// another widget); empty when it would. `centre` gets that point in window pixels either way.
+std::string WhyUnreachable(const GameObject& go, Vec2& centre);
 
 /// The object at `path`, hidden ones included (nullptr when there is none).
 GameObject* FindIncludingHidden(std::string_view path);

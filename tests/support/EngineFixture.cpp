@@ -22,7 +22,11 @@ TempDir::~TempDir() {
 void EngineTest::SetUp() {
     Log::StartCapture();
     dataDir = std::make_unique<TempDir>();
-    engine = std::make_unique<Engine>(EngineConfig{true, 12345, dataDir->path()});
+    engine = MakeEngine();
+}
+
+std::unique_ptr<Engine> EngineTest::MakeEngine() {
+    return std::make_unique<Engine>(EngineConfig{true, 12345, dataDir->path()});
 }
 
 void EngineTest::TearDown() {
@@ -32,7 +36,7 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::Tick(int frames, double step) {
-    for (int i = 0; i < frames; ++i) engine->Tick(step);
+    for (int i = 0; i < frames; ++i) StepFrame(step);
 }
 
 void EngineTest::RunFor(double seconds, double step) {
@@ -42,7 +46,7 @@ void EngineTest::RunFor(double seconds, double step) {
 
 void EngineTest::Restart() {
     engine.reset();
-    engine = std::make_unique<Engine>(EngineConfig{true, 12345, dataDir->path()});
+    engine = MakeEngine();
 }
 
 }  // namespace eng::test

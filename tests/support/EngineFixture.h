@@ -36,6 +36,12 @@ protected:
     /// True when any captured log line at error level exists.
     bool HasErrorLog() const { return Log::CapturedContains("", LogLevel::Error); }
 
+    /// Makes the engine for SetUp and Restart: a headless one. A windowed fixture opens its
+    /// window here (the previous engine is already gone).
+    virtual std::unique_ptr<Engine> MakeEngine();
+    /// One frame of `step` seconds; a windowed fixture wraps it in the app's frame.
+    virtual void StepFrame(double step) { engine->Tick(step); }
+
     std::unique_ptr<TempDir> dataDir;
     std::unique_ptr<Engine> engine;
 };
