@@ -52,7 +52,9 @@ inline constexpr std::array<const char*, 6> kCaptions{
 // --- The training yard of the first-play tutorial ---
 inline constexpr float kYardRadius = 18.0f;
 inline constexpr int kYardCones = 10;
-/// Metres from the yard's start mark to the sparring robot's post, outside the ring.
-inline constexpr float kSparringDistance = 30.0f;
+/// The sparring robot's post from the yard's start mark (x right, z ahead), metres: outside the
+/// ring and off to the right, where the player sees it over the robot's shoulder.
+inline constexpr float kSparringRight = 10.0f;
+inline constexpr float kSparringAhead = 28.0f;
 
 }  // namespace content::OpeningTuning

@@ -121,15 +121,15 @@ TutorialArea BuildTutorialArea(game::MainManager& mm, const Vec3& spot) {
     out.startPos = start;
 
     // Lesson cards, each worded for keys and mouse, touch and gamepad. The fire card's arrow
-    // points down the screen's right side to the FIRE button, so only the touch wording, which
-    // names that button, shows it; the look and move cards point the way they ask to go.
+    // points down at the FIRE button, so only the touch wording, which names that button, shows
+    // it; the look and move cards point the way they ask to go.
     struct Hint {
         eng::ArrowDirection dir;
         eng::Vec2 anchor, pos;
         Wordings words;
     };
     const Hint hints[] = {
-        {eng::ArrowDirection::Right, {1, 0}, {60, 0},
+        {eng::ArrowDirection::Down, {1, 0}, {160, -150},
          {{"Hold the left mouse button or Ctrl to attack", false}, {"Hold FIRE to attack", true}, {"Hold RB to attack", false}}},
         {eng::ArrowDirection::Right, {1, 0.5f}, {60, 0},
          {{"Move the mouse right to look around", true}, {"Swipe right to look around", true},
@@ -146,10 +146,10 @@ TutorialArea BuildTutorialArea(game::MainManager& mm, const Vec3& spot) {
 
     // A sparring robot waits outside the ring, facing the start; the tutorial sends it in at
     // the lesson that asks the player to fight and calls it off once that lesson is done.
-    eng::GameObject& sparring = MakeLevelEnemy(EnemyKind::CustomGunner, spot + eng::Vec3{0, 0, T::kSparringDistance},
+    eng::GameObject& sparring = MakeLevelEnemy(EnemyKind::CustomGunner, spot + eng::Vec3{T::kSparringRight, 0, T::kSparringAhead},
                                                &yard.transform(), 0);
     sparring.name = "SparringRobot";
-    sparring.transform().SetForward({0, 0, -1});
+    sparring.transform().SetForward({-T::kSparringRight, 0, -T::kSparringAhead});
     if (auto* brain = sparring.GetComponent<game::RobotEnemyAICustom>()) brain->engagement.engageDistance = 0.0f;
 
     if (mm.scorePanel) {
