@@ -34,10 +34,10 @@ namespace {
 using game::MainManager;
 using game::TransformHandler;
 
-/// Where the robot starts and the open ground enemies may stand on: the city's plazas.
+/// Where the robot starts and the open ground enemies may stand on: plazas and road crossings.
 struct Places {
     eng::Vec3 spawn{0, 0, 0};
-    std::vector<eng::Vec3> plazas;
+    std::vector<eng::Vec3> posts;
     eng::Vec3 tutorialSpot{0, 0, 0};
 };
 
@@ -51,7 +51,11 @@ Places PlanPlaces(const CityLayout& layout) {
     if (plazas.empty()) return p;
     p.spawn = at(plazas[0]);
     p.tutorialSpot = at(plazas.size() > 1 ? plazas[1] : plazas[0] + eng::Vec2{20, 0});
-    for (const eng::Vec2& xz : plazas) p.plazas.push_back(at(xz));
+    for (const eng::Vec2& xz : plazas) p.posts.push_back(at(xz));
+    // Road crossings too: open ground every block, so groups can stand a short walk apart.
+    for (int i = 0; i <= layout.tuning.blocksPerSide; ++i)
+        for (int j = 0; j <= layout.tuning.blocksPerSide; ++j)
+            p.posts.push_back(at({layout.tuning.RoadLine(i), layout.tuning.RoadLine(j)}));
     return p;
 }
 
@@ -106,7 +110,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
 
     eng::GameObject& enemies = eng::GameObject::Create("Enemies");
     const int levelNum = game::MainMenuManager::LevelNum;
-    PlaceEnemyRobots(enemies.transform(), PlanEnemyGroups(places.plazas, places.spawn, {places.tutorialSpot}, levelNum),
+    PlaceEnemyRobots(enemies.transform(), PlanEnemyGroups(places.posts, places.spawn, {places.tutorialSpot}, levelNum),
                      mode, levelNum);
     // Play starts when the sky dive lands (LevelOpening shows this then), or at once without it.
     eng::GameObject& start = eng::GameObject::Create("LevelStart");
