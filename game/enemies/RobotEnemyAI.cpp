@@ -54,7 +54,10 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
             FaceFlat(transform(), target);
             if (body) body->SetKinematic(true);
         } else {
-            if (body) body->SetKinematic(false);
+            // Carried by its agent while it walks: a free body stalls against the first kerb the
+            // navigation mesh steps up, so a robot sent from a street away would never arrive.
+            // Kicks, pulls and blasts free the body themselves.
+            if (body) body->SetKinematic(true);
             eng::Log::Info("setDestination");
             if (animator) {
                 animator->SetBool("run", true);

@@ -47,7 +47,10 @@ eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
             FaceFlat(transform(), target);
             if (!IsAnimal && body) body->SetKinematic(true);
         } else {
-            if (!IsAnimal && body) body->SetKinematic(false);
+            // Carried by its agent while it walks: a free body stalls against the first kerb the
+            // navigation mesh steps up, so a robot sent from a street away would never arrive.
+            // Kicks, pulls and blasts free the body themselves.
+            if (!IsAnimal && body) body->SetKinematic(true);
             if (animator) {
                 animator->SetBool("run", true);
                 animator->SetBool("shoot", false);

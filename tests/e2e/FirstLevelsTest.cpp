@@ -81,6 +81,25 @@ TEST_F(FirstLevels, ASimplePlayerWinsLevelsOneToThreeOnTheFirstOrSecondTry) {
     EXPECT_FALSE(HasErrorLog());
 }
 
+TEST_F(FirstLevels, TheFirstWaveWalksUpToAPlayerWhoWaitsAndTheNextComesWhenItIsDown) {
+    eng::PlayerPrefs::SetInt("TutorialLevel", 1);
+    MainManager* mm = OpenLevel(0);
+    ASSERT_TRUE(mm);
+    const float start = NearestEnemyDistance(*mm);
+    ASSERT_TRUE(StartPlay(5.0));
+    ASSERT_TRUE(RunUntil([mm] { return NearestEnemyDistance(*mm) < 25.0f; }, 60.0))
+        << "the first wave did not come: nearest robot " << NearestEnemyDistance(*mm) << " m, " << start << " m at START";
+    auto* waves = eng::FindObjectOfType<game::EnemyWaves>();
+    ASSERT_TRUE(waves);
+    EXPECT_EQ(waves->wavesSent(), 1);
+    // The first wave falls (by whatever means): the second sets off.
+    mm->pointsToScore.assign(12, 1 << 30);
+    for (const auto& robot : waves->waves[0])
+        if (robot) robot->GetComponent<game::DamageManager>()->ApplyDamage(game::DamagePack{5000, nullptr});
+    RunFor(1.0);
+    EXPECT_EQ(waves->wavesSent(), 2);
+}
+
 TEST_F(FirstLevels, TheLastLevelLandsClearOfItsEnemyRobotsToo) {
     eng::PlayerPrefs::SetInt("TutorialLevel", 1);
     MainManager* mm = OpenLevel(11);
