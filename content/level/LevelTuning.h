@@ -20,10 +20,9 @@ inline int EnemyGroups(int levelNum) { return std::clamp(3 + levelNum, 3, 8); }
 /// No enemy group stands within this many metres of where the sky dive lands, or of the
 /// tutorial yard; the first wave has a walk to make before it reaches the player.
 inline constexpr float kLandingClearRadius = 70.0f;
-/// Metres between the posts of two groups, so the groups are spread over the blocks around
-/// the landing rather than bunched. Far groups cannot find their way across the whole city, so
-/// the groups stay within a few blocks.
-inline constexpr float kGroupSpacing = 90.0f;
+/// Metres between the posts of two groups, so the groups are spread over the city rather than
+/// bunched; a group sent in walks a street or two to reach the player.
+inline constexpr float kGroupSpacing = 150.0f;
 /// Metres around its post over which a group's robots stand.
 inline constexpr float kGroupRadius = 5.0f;
 /// A group on guard joins the fight when the player comes this close, metres; it must stay
