@@ -5,6 +5,7 @@
 #include "content/city/Layers.h"
 #include "content/combat/PowerClips.h"
 #include "content/combat/PowerEffects.h"
+#include "content/level/LevelTuning.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -12,12 +13,14 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/combat/Effects.h"
 #include "game/enemies/DamageManager.h"
+#include "game/enemies/EnemyWaves.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/RobotEnemyAICustom.h"
 #include "packages/weapons/Bullet.h"
 #include "packages/weapons/WeaponController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace content {
 namespace {
@@ -142,9 +145,55 @@ eng::GameObject& MakeLevelEnemy(EnemyKind kind, const eng::Vec3& position, eng::
     return robot;
 }
 
-void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<eng::Vec3>& spots, int modeIndex, int levelNum) {
+std::vector<std::vector<eng::Vec3>> PlanEnemyGroups(const std::vector<eng::Vec3>& posts, const eng::Vec3& landing,
+                                                    const std::vector<eng::Vec3>& keepClear, int levelNum) {
+    namespace T = LevelTuning;
+    auto flat = [](const eng::Vec3& a, const eng::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    std::vector<eng::Vec3> open;
+    for (const eng::Vec3& post : posts) {
+        // The whole group, not just its post, keeps out of the clear radius.
+        bool clear = flat(post, landing) >= T::kLandingClearRadius + T::kGroupRadius;
+        for (const eng::Vec3& p : keepClear) clear = clear && flat(post, p) >= T::kLandingClearRadius + T::kGroupRadius;
+        if (clear) open.push_back(post);
+    }
+    std::stable_sort(open.begin(), open.end(),
+                     [&](const eng::Vec3& a, const eng::Vec3& b) { return flat(a, landing) < flat(b, landing); });
+    std::vector<eng::Vec3> chosen;
+    const size_t wanted = static_cast<size_t>(T::EnemyGroups(levelNum));
+    for (const eng::Vec3& post : open) {
+        if (chosen.size() == wanted) break;
+        bool spaced = true;
+        for (const eng::Vec3& c : chosen) spaced = spaced && flat(post, c) >= T::kGroupSpacing;
+        if (spaced) chosen.push_back(post);
+    }
+    std::vector<std::vector<eng::Vec3>> groups;
+    for (const eng::Vec3& post : chosen) {
+        std::vector<eng::Vec3> spots;
+        for (int i = 0; i < T::kEnemyGroupSize; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(T::kEnemyGroupSize);
+            spots.push_back(post + eng::Vec3{std::cos(angle), 0, std::sin(angle)} * T::kGroupRadius);
+        }
+        groups.push_back(std::move(spots));
+    }
+    return groups;
+}
+
+void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<std::vector<eng::Vec3>>& groups, int modeIndex,
+                      int levelNum) {
     (void)modeIndex;  // every mode meets the same robots; the level sets their strength
-    for (size_t i = 0; i < spots.size(); ++i) MakeLevelEnemy(EnemyKindAt(static_cast<int>(i)), spots[i], &levelRoot, levelNum);
+    auto& waves = levelRoot.gameObject().AddComponent<game::EnemyWaves>();
+    int index = 0;
+    for (const auto& spots : groups) {
+        game::EnemyWaves::Group group;
+        for (const eng::Vec3& at : spots) {
+            eng::GameObject& robot = MakeLevelEnemy(EnemyKindAt(index++), at, &levelRoot, levelNum);
+            if (auto* a = robot.GetComponent<game::RobotEnemyAI>()) a->engagement.engageDistance = LevelTuning::kEngageDistance;
+            if (auto* c = robot.GetComponent<game::RobotEnemyAICustom>())
+                c->engagement.engageDistance = LevelTuning::kEngageDistance;
+            group.push_back(robot);
+        }
+        waves.waves.push_back(std::move(group));
+    }
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
-// The enemy robots of a level: gunners of both brains and brawlers, placed on the spots the
-// level scene chooses, with their agent, hand guns, damage receiver and impact effect.
+// The enemy robots of a level: gunners of both brains and brawlers in groups spread over the
+// city's open posts, away from the landing spot, sent at the player wave by wave; each with its
+// agent, hand guns, damage receiver and impact effect.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -19,7 +20,15 @@ int EnemyHitPoints(int levelNum);
 
 /// One enemy robot of `kind` at `position`, under `parent`.
 eng::GameObject& MakeLevelEnemy(EnemyKind kind, const eng::Vec3& position, eng::Transform* parent, int levelNum);
-/// The robots of a level under `levelRoot`, one per spot, in kind order.
-void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<eng::Vec3>& spots, int modeIndex, int levelNum);
+/// Where the groups of `levelNum` stand, in the order they are sent: chosen among `posts` (open
+/// ground, at its surface height) that are clear of `landing` and of every point of `keepClear`,
+/// nearest the landing first, each group a spacing away from the others; a group's robots stand
+/// round its post.
+std::vector<std::vector<eng::Vec3>> PlanEnemyGroups(const std::vector<eng::Vec3>& posts, const eng::Vec3& landing,
+                                                    const std::vector<eng::Vec3>& keepClear, int levelNum);
+/// The robots of a level under `levelRoot`, one group per entry, kinds in turn, on guard until
+/// the root's wave controller sends them in.
+void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<std::vector<eng::Vec3>>& groups, int modeIndex,
+                      int levelNum);
 
 }  // namespace content

@@ -35,10 +35,10 @@ namespace {
 using game::MainManager;
 using game::TransformHandler;
 
-/// Where the robot starts and where enemies stand: the city's plazas, nearest first.
+/// Where the robot starts and the open ground enemies may stand on: plazas and road crossings.
 struct Places {
     eng::Vec3 spawn{0, 0, 0};
-    std::vector<eng::Vec3> enemySpots;
+    std::vector<eng::Vec3> posts;
     eng::Vec3 tutorialSpot{0, 0, 0};
 };
 
@@ -52,12 +52,11 @@ Places PlanPlaces(const CityLayout& layout) {
     if (plazas.empty()) return p;
     p.spawn = at(plazas[0]);
     p.tutorialSpot = at(plazas.size() > 1 ? plazas[1] : plazas[0] + eng::Vec2{20, 0});
-    // Enemies stand in rings on the plazas, starting with the one the robot lands on.
-    for (int i = 0; i < LevelTuning::kEnemyRobots; ++i) {
-        const eng::Vec2 centre = plazas[(i / 6) % plazas.size()];
-        const float angle = eng::Mathf::PI * 2.0f * static_cast<float>(i % 6) / 6.0f;
-        p.enemySpots.push_back(at(centre + eng::Vec2{std::cos(angle), std::sin(angle)} * 14.0f));
-    }
+    for (const eng::Vec2& xz : plazas) p.posts.push_back(at(xz));
+    // Road crossings too: open ground every block, so groups can stand a short walk apart.
+    for (int i = 0; i <= layout.tuning.blocksPerSide; ++i)
+        for (int j = 0; j <= layout.tuning.blocksPerSide; ++j)
+            p.posts.push_back(at({layout.tuning.RoadLine(i), layout.tuning.RoadLine(j)}));
     return p;
 }
 
@@ -111,7 +110,9 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     mm.RobotCreateAiScript = spawner;
 
     eng::GameObject& enemies = eng::GameObject::Create("Enemies");
-    PlaceEnemyRobots(enemies.transform(), places.enemySpots, mode, game::MainMenuManager::LevelNum);
+    const int levelNum = game::MainMenuManager::LevelNum;
+    PlaceEnemyRobots(enemies.transform(), PlanEnemyGroups(places.posts, places.spawn, {places.tutorialSpot}, levelNum),
+                     mode, levelNum);
     // Play starts when the sky dive lands (LevelOpening shows this then), or at once without it.
     eng::GameObject& start = eng::GameObject::Create("LevelStart");
     start.AddComponent<LevelStart>().openedBySkyDive = !skipLevelOpening && !game::GameEnable::TutorialPending();

@@ -1,7 +1,8 @@
 // Every tuning value of the level scene in one place: points targets per mode and level, the
-// player's health, how many enemies stand in the city.
+// player's health, and how the enemy robots are spread over the city and sent in.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace content::LevelTuning {
@@ -10,8 +11,24 @@ namespace content::LevelTuning {
 inline constexpr int kLevelsPerMode = 12;
 /// The player's health at the start of every run.
 inline constexpr int kPlayerHealth = 1000;
-/// Enemy robots standing on the city's plazas.
-inline constexpr int kEnemyRobots = 24;
+
+/// Enemy robots in one group; a group stands on one plaza and is sent in as one wave.
+inline constexpr int kEnemyGroupSize = 3;
+/// Groups of level `levelNum` (zero-based): three on the first level, one more a level, at most
+/// eight. The first level's target needs two kills, so its first wave alone can win it.
+inline int EnemyGroups(int levelNum) { return std::clamp(3 + levelNum, 3, 8); }
+/// No enemy group stands within this many metres of where the sky dive lands, or of the
+/// tutorial yard; the first wave has a walk to make before it reaches the player.
+inline constexpr float kLandingClearRadius = 70.0f;
+/// Metres between the posts of two groups, so the groups are spread over the city rather than
+/// bunched; a group sent in walks a street or two to reach the player.
+inline constexpr float kGroupSpacing = 150.0f;
+/// Metres around its post over which a group's robots stand.
+inline constexpr float kGroupRadius = 5.0f;
+/// A group on guard joins the fight when the player comes this close, metres; it must stay
+/// below kLandingClearRadius, so the landing wakes nobody.
+inline constexpr float kEngageDistance = 40.0f;
+static_assert(kEngageDistance < kLandingClearRadius, "the landing spot must not wake a group");
 
 /// Points target of each level of `mode`, rising level by level.
 inline std::vector<int> PointsToScore(int mode) {

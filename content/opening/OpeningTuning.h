@@ -52,5 +52,9 @@ inline constexpr std::array<const char*, 6> kCaptions{
 // --- The training yard of the first-play tutorial ---
 inline constexpr float kYardRadius = 18.0f;
 inline constexpr int kYardCones = 10;
+/// The sparring robot's post from the yard's start mark (x right, z ahead), metres: outside the
+/// ring and off to the right, where the player sees it over the robot's shoulder.
+inline constexpr float kSparringRight = 10.0f;
+inline constexpr float kSparringAhead = 28.0f;
 
 }  // namespace content::OpeningTuning

@@ -1,6 +1,7 @@
 #include "content/opening/TutorialArea.h"
 
 #include "content/bodies/BodyKit.h"
+#include "content/combat/EnemyRobots.h"
 #include "content/opening/OpeningTuning.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "game/levelflow/DisablePointer.h"
 #include "game/levelflow/MainManager.h"
+#include "game/enemies/RobotEnemyAICustom.h"
 #include "game/levelflow/PlayingText.h"
+#include "game/levelflow/TutorialPrompt.h"
 
 #include <cmath>
 #include <string>
@@ -57,12 +60,24 @@ eng::GameObject& Pointer(eng::Transform& card, eng::ArrowDirection dir, eng::Vec
     return arrow.gameObject();
 }
 
-/// Types the card's instruction one letter at a time with a tick, then shows its pointer.
-void TypeOnShow(eng::GameObject& card, eng::GameObject& pointer) {
+/// Words the card for the input in use and types it one letter at a time with a tick, then
+/// shows its pointer.
+struct Wordings {
+    game::TutorialPrompt::Wording keys, touch, pad;
+};
+
+void TypeOnShow(eng::GameObject& card, eng::GameObject& pointer, const Wordings& wording) {
     eng::Transform* label = card.transform().Find("Text");
     auto* text = label ? label->gameObject().GetComponent<eng::Text>() : nullptr;
     if (!text) return;
+    // The prompt first: its OnEnable picks the words the typing then types.
+    auto& prompt = card.AddComponent<game::TutorialPrompt>();
+    prompt.keysAndMouse = wording.keys;
+    prompt.touch = wording.touch;
+    prompt.gamepad = wording.pad;
+    prompt.pointer = pointer;
     auto& typing = card.AddComponent<game::PlayingText>();
+    prompt.typing = typing;
     typing.message = {text->text};
     typing.letterPause = 0.03f;
     typing.myText = *text;
@@ -105,20 +120,37 @@ TutorialArea BuildTutorialArea(game::MainManager& mm, const Vec3& spot) {
     out.yard = yard;
     out.startPos = start;
 
-    // Lesson cards: fire (bottom right), look (right half), move (bottom left).
+    // Lesson cards, each worded for keys and mouse, touch and gamepad. The fire card's arrow
+    // points down at the FIRE button, so only the touch wording, which names that button, shows
+    // it; the look and move cards point the way they ask to go.
     struct Hint {
         eng::ArrowDirection dir;
         eng::Vec2 anchor, pos;
+        Wordings words;
     };
-    const Hint hints[] = {{eng::ArrowDirection::Right, {1, 0}, {60, 0}},
-                          {eng::ArrowDirection::Right, {1, 0.5f}, {60, 0}},
-                          {eng::ArrowDirection::Left, {0, 0}, {-60, 0}}};
+    const Hint hints[] = {
+        {eng::ArrowDirection::Down, {1, 0}, {160, -150},
+         {{"Hold the left mouse button or Ctrl to attack", false}, {"Hold FIRE to attack", true}, {"Hold RB to attack", false}}},
+        {eng::ArrowDirection::Right, {1, 0.5f}, {60, 0},
+         {{"Move the mouse right to look around", true}, {"Swipe right to look around", true},
+          {"Push the right stick right to look around", true}}},
+        {eng::ArrowDirection::Right, {1, 0.5f}, {60, 0},
+         {{"Press D to move right", true}, {"Push the stick right to move", true}, {"Push the left stick right to move", true}}},
+    };
     for (size_t i = 0; i < mm.TutorialObjects.size() && i < std::size(hints); ++i) {
         eng::GameObject* card = mm.TutorialObjects[i].get();
         if (!card) continue;
         eng::GameObject& pointer = Pointer(card->transform(), hints[i].dir, hints[i].anchor, hints[i].pos);
-        TypeOnShow(*card, pointer);
+        TypeOnShow(*card, pointer, hints[i].words);
     }
+
+    // A sparring robot waits outside the ring, facing the start; the tutorial sends it in at
+    // the lesson that asks the player to fight and calls it off once that lesson is done.
+    eng::GameObject& sparring = MakeLevelEnemy(EnemyKind::CustomGunner, spot + eng::Vec3{T::kSparringRight, 0, T::kSparringAhead},
+                                               &yard.transform(), 0);
+    sparring.name = "SparringRobot";
+    sparring.transform().SetForward({-T::kSparringRight, 0, -T::kSparringAhead});
+    if (auto* brain = sparring.GetComponent<game::RobotEnemyAICustom>()) brain->engagement.engageDistance = 0.0f;
 
     if (mm.scorePanel) {
         eng::Transform& hud = mm.scorePanel->transform().root();

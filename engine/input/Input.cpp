@@ -77,6 +77,11 @@ bool Input::keyboardPresent() {
     return s && s->keyboardPresent();
 }
 
+InputDevice Input::lastDevice() {
+    InputSystem* s = InputSystem::TryGet();
+    return s ? s->lastDevice() : InputDevice::None;
+}
+
 void Input::RegisterAxis(AxisDef def) { Writer().RegisterAxis(std::move(def)); }
 void Input::RegisterButton(ButtonDef def) { Writer().RegisterButton(std::move(def)); }
 void Input::SetVirtualAxis(std::string_view name, float value) { Writer().SetVirtualAxis(name, value); }
@@ -86,9 +91,15 @@ void Input::ClearOverrides() { Writer().ClearOverrides(); }
 void Input::PressKey(std::string_view key) { Writer().QueueKey(key, true); }
 void Input::ReleaseKey(std::string_view key) { Writer().QueueKey(key, false); }
 void Input::InjectPointer(const PointerInput& p) { Writer().QueuePointer(p); }
-void Input::PressMouseButton(int button) { Writer().QueueMouseButton(button, true); }
+void Input::PressMouseButton(int button) {
+    Writer().QueueMouseButton(button, true);
+    Writer().NoteDevice(InputDevice::KeyboardMouse);
+}
 void Input::ReleaseMouseButton(int button) { Writer().QueueMouseButton(button, false); }
-void Input::InjectMouseMotion(Vec2 delta) { Writer().QueueMouseMotion(delta); }
+void Input::InjectMouseMotion(Vec2 delta) {
+    Writer().QueueMouseMotion(delta);
+    Writer().NoteDevice(InputDevice::KeyboardMouse);
+}
 void Input::SetGamepadAxis(int axis, float value) { Writer().SetGamepadAxis(axis, value); }
 void Input::SetGamepadButton(int button, bool pressed) { Writer().SetGamepadButton(button, pressed); }
 

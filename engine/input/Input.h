@@ -13,6 +13,9 @@ namespace eng {
 
 enum class PointerPhase { Down, Move, Up, Cancel };
 
+/// The kind of device the player used last: what on-screen prompts should name.
+enum class InputDevice { None, KeyboardMouse, Touch, Gamepad };
+
 /// One mouse or finger event of this frame, in window pixels with y pointing down.
 struct PointerInput {
     int id = 0;  ///< 0 for the mouse, finger ids otherwise
@@ -65,6 +68,8 @@ public:
     static const std::vector<PointerInput>& pointerEvents();
     /// True once a key has been pressed in this run (desktop play).
     static bool keyboardPresent();
+    /// The device of the latest key, mouse, finger or gamepad action; None until the first one.
+    static InputDevice lastDevice();
 
     /// Registers or replaces an axis or button definition.
     static void RegisterAxis(AxisDef def);

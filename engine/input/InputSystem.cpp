@@ -55,6 +55,8 @@ void InputSystem::Reset() {
     overrides_.clear();
     std::fill(std::begin(fakeAxes_), std::end(fakeAxes_), 0.0f);
     std::fill(std::begin(fakeButtons_), std::end(fakeButtons_), false);
+    std::fill(std::begin(padWasActive_), std::end(padWasActive_), false);
+    lastDevice_ = pendingDevice_ = InputDevice::None;
     for (AxisDef& a : DefaultAxes()) RegisterAxis(std::move(a));
     for (ButtonDef& b : DefaultButtons()) RegisterButton(std::move(b));
 }
@@ -77,6 +79,9 @@ void InputSystem::BeginFrame() {
     }
 
     ReadControllers();
+    if (pendingDevice_ != InputDevice::None) lastDevice_ = pendingDevice_;
+    pendingDevice_ = InputDevice::None;
+    NoteGamepadUse();
     UpdateButtons();
     UpdateAxes(Time::unscaledDeltaTime);
 
@@ -119,6 +124,19 @@ bool InputSystem::KeyDownNow(const std::string& key) const {
     if (key.empty()) return false;
     auto it = keys_.find(key);
     return it != keys_.end() && it->second.downFrame == frame_;
+}
+
+void InputSystem::NoteGamepadUse() {
+    // A stick pushed well past its rest or a button going down counts; a stick that drifts or
+    // is held from before does not take the prompts back from the keyboard.
+    constexpr float kPushed = 0.5f;
+    bool used = false;
+    for (int i = 0; i < kGamepadAxes + kGamepadButtons; ++i) {
+        const bool active = i < kGamepadAxes ? std::fabs(GamepadAxis(i, 0.0f)) > kPushed : GamepadButton(i - kGamepadAxes);
+        used |= active && !padWasActive_[i];
+        padWasActive_[i] = active;
+    }
+    if (used) lastDevice_ = InputDevice::Gamepad;
 }
 
 float InputSystem::GamepadAxis(int axis, float deadZone) const {
@@ -258,6 +276,7 @@ void InputSystem::SetAxisOverride(std::string_view name, float value) {
 
 void InputSystem::QueueKey(std::string_view key, bool pressed) {
     if (key.empty()) return;
+    if (pressed) NoteDevice(InputDevice::KeyboardMouse);
     queue_.push_back({RawEvent::Key, Lower(key), 0, pressed});
 }
 
@@ -271,6 +290,7 @@ void InputSystem::QueueMouseButton(int button, bool pressed) {
 
 void InputSystem::QueuePointer(const PointerInput& p) {
     pendingPointers_.push_back(p);
+    NoteDevice(p.id == 0 ? InputDevice::KeyboardMouse : InputDevice::Touch);
     if (p.id != 0) return;
     pendingMotion_ += p.position - mousePosition_;
     mousePosition_ = p.position;

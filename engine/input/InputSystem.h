@@ -70,6 +70,9 @@ public:
     Vec2 mouseScrollDelta() const { return wheel_; }
     const std::vector<PointerInput>& pointerEvents() const { return pointers_; }
     bool keyboardPresent() const { return keyboardPresent_; }
+    InputDevice lastDevice() const { return lastDevice_; }
+    /// Records a use of `device`; it becomes lastDevice at the next BeginFrame.
+    void NoteDevice(InputDevice device) { pendingDevice_ = device; }
 
     void RegisterAxis(AxisDef def);
     void RegisterButton(ButtonDef def);
@@ -113,6 +116,7 @@ private:
     void UpdateAxes(float dt);
     float GamepadAxis(int axis, float deadZone) const;
     bool GamepadButton(int button) const;
+    void NoteGamepadUse();
     bool KeyHeld(const std::string& key) const;
     bool KeyDownNow(const std::string& key) const;
     int PointerIdForFinger(int64_t finger, bool create);
@@ -142,6 +146,9 @@ private:
     bool deviceButtons_[kGamepadButtons] = {};
     float fakeAxes_[kGamepadAxes] = {};  // from SetGamepadAxis
     bool fakeButtons_[kGamepadButtons] = {};
+    bool padWasActive_[kGamepadAxes + kGamepadButtons] = {};  // last frame's pushed axes and held buttons
+    InputDevice lastDevice_ = InputDevice::None;
+    InputDevice pendingDevice_ = InputDevice::None;
 
     bool sdlOpen_ = false;
     bool ownsControllerSubsystem_ = false;

@@ -104,6 +104,7 @@ void InputSystem::QueueFinger(int64_t finger, PointerPhase phase, float nx, floa
     if (windowSize_.x <= 0) RefreshWindowSize();
     const int id = PointerIdForFinger(finger, phase == PointerPhase::Down);
     if (id < 0) return;  // a finger that went down before we were listening
+    NoteDevice(InputDevice::Touch);
     pendingPointers_.push_back({id, phase, Vec2(nx * windowSize_.x, ny * windowSize_.y)});
     if (phase == PointerPhase::Up || phase == PointerPhase::Cancel) fingers_.erase(finger);
 }
@@ -134,6 +135,7 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             mousePosition_ = Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             pendingMotion_ += Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+            if (e.motion.which != SDL_TOUCH_MOUSEID) NoteDevice(InputDevice::KeyboardMouse);
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
                 pendingPointers_.push_back({0, PointerPhase::Move, mousePosition_});
             break;
@@ -143,6 +145,7 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             const int button = GameMouseButton(e.button.button);
             mousePosition_ = Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             if (button < 0) break;
+            if (e.button.which != SDL_TOUCH_MOUSEID) NoteDevice(InputDevice::KeyboardMouse);
             // Touches also press the mouse (games poll the left button on phones), but only
             // real mice make pointer 0: fingers already made their own pointers.
             QueueMouseButton(button, down);
@@ -153,6 +156,7 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEWHEEL: {
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             pendingWheel_ += Vec2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)) * flip;
+            NoteDevice(InputDevice::KeyboardMouse);
             break;
         }
         case SDL_FINGERDOWN: QueueFinger(e.tfinger.fingerId, PointerPhase::Down, e.tfinger.x, e.tfinger.y); break;

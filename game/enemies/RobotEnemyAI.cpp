@@ -42,7 +42,10 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
     while (player) {
         const eng::Vec3 target = player->transform().position();
         auto* body = GetComponent<eng::Rigidbody>();
-        if (eng::Distance(transform().position(), target) < stoppingDistance) {
+        const float distance = eng::Distance(transform().position(), target);
+        if (!engagement.Check(distance)) {
+            StandGuard();
+        } else if (distance < stoppingDistance) {
             if (agent && agent->enabled()) agent->isStopped = true;
             if (animator) {
                 animator->SetBool("run", false);
@@ -51,7 +54,10 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
             FaceFlat(transform(), target);
             if (body) body->SetKinematic(true);
         } else {
-            if (body) body->SetKinematic(false);
+            // Carried by its agent while it walks: a free body stalls against the first kerb the
+            // navigation mesh steps up, so a robot sent from a street away would never arrive.
+            // Kicks, pulls and blasts free the body themselves.
+            if (body) body->SetKinematic(true);
             eng::Log::Debug("setDestination");
             if (animator) {
                 animator->SetBool("run", true);
@@ -67,8 +73,16 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
     checking_ = false;
 }
 
+void RobotEnemyAI::StandGuard() {
+    if (agent && agent->enabled()) agent->isStopped = true;
+    if (animator) {
+        animator->SetBool("run", false);
+        animator->SetBool("shoot", false);
+    }
+}
+
 void RobotEnemyAI::Update() {
-    if (player && agent && agent->enabled()) agent->SetDestination(player->transform().position());
+    if (engagement.engaged && player && agent && agent->enabled()) agent->SetDestination(player->transform().position());
     if (!player || !player->activeInHierarchy()) Retarget();
 }
 

@@ -1,6 +1,6 @@
 // The ranged enemy robot's brain: walks the navigation mesh towards the player's current body,
 // stops short to shoot with its two hand guns, and follows the player into whatever form they
-// take next.
+// take next. Until it engages (see EnemyTargeting) it stands guard where it was placed.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "game/enemies/EnemyTargeting.h"
 
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
     eng::Ref<eng::Animator> animator;                  ///< taken from this object at start ("run", "shoot")
     eng::Ref<eng::GameObject> player;                  ///< the body chased; set at start
     float stoppingDistance = 20.0f;                    ///< closer than this it stops and shoots; default 20
+    EnemyTargeting::Engagement engagement;             ///< when it leaves its post; default at once
 
     void Start() override;
     void Update() override;
@@ -30,6 +32,8 @@ public:
     /// Animation events of the shoot clip: one shot of the left / right gun.
     void ShootHandGunLeft();
     void ShootHandGunRight();
+    /// On guard: agent stopped, neither running nor shooting.
+    void StandGuard();
 
 private:
     void Retarget();

@@ -35,7 +35,10 @@ eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
     while (player) {
         const eng::Vec3 target = player->transform().position();
         auto* body = GetComponent<eng::Rigidbody>();
-        if (eng::Distance(transform().position(), target) < AttackDistance) {
+        const float distance = eng::Distance(transform().position(), target);
+        if (!engagement.Check(distance)) {
+            StandGuard();
+        } else if (distance < AttackDistance) {
             if (agent) agent->isStopped = true;
             if (animator) {
                 animator->SetBool("run", false);
@@ -44,7 +47,10 @@ eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
             FaceFlat(transform(), target);
             if (!IsAnimal && body) body->SetKinematic(true);
         } else {
-            if (!IsAnimal && body) body->SetKinematic(false);
+            // Carried by its agent while it walks: a free body stalls against the first kerb the
+            // navigation mesh steps up, so a robot sent from a street away would never arrive.
+            // Kicks, pulls and blasts free the body themselves.
+            if (!IsAnimal && body) body->SetKinematic(true);
             if (animator) {
                 animator->SetBool("run", true);
                 animator->SetBool("shoot", false);
@@ -58,8 +64,16 @@ eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
     }
 }
 
+void RobotEnemyAICustom::StandGuard() {
+    if (agent && agent->enabled()) agent->isStopped = true;
+    if (animator) {
+        animator->SetBool("run", false);
+        animator->SetBool("shoot", false);
+    }
+}
+
 void RobotEnemyAICustom::Update() {
-    if (player && agent && agent->enabled()) agent->SetDestination(player->transform().position());
+    if (engagement.engaged && player && agent && agent->enabled()) agent->SetDestination(player->transform().position());
 }
 
 eng::Routine RobotEnemyAICustom::reloadWeapon(float dealy) {

@@ -2,7 +2,7 @@
 // the navigation mesh, stops within AttackDistance to shoot or strike, pauses its fire while it
 // reloads, and strikes everything of the player inside a sphere around attackPos. It keeps
 // chasing the robot body whatever form the player takes. A thrown enemy has it switched off so
-// it flies free.
+// it flies free. Until it engages (see EnemyTargeting) it stands guard where it was placed.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "game/enemies/EnemyTargeting.h"
 
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
     bool realod = false;                               ///< reloading: no shooting
     bool IsAnimal = false;                             ///< animals never change their body's kinematic state
     eng::Ref<eng::Transform> attackPos;                ///< centre of the melee strike
+    EnemyTargeting::Engagement engagement;             ///< when it leaves its post; default at once
 
     /// Radius of the melee strike around attackPos, metres.
     static constexpr float kAttackRadius = 8.0f;
@@ -46,6 +48,8 @@ public:
     void ShootHandGunRight();
     /// The melee strike: damageAmount to every player collider with a damage receiver within the sphere.
     void Attack();
+    /// On guard: agent stopped, neither running nor attacking.
+    void StandGuard();
     /// Bound to the death clip; the damage receiver does the dying.
     void death() {}
 };

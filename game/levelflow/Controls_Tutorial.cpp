@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/enemies/EnemyTargeting.h"
 #include "game/levelflow/MainManager.h"
 
 #include <cassert>
@@ -18,6 +19,13 @@ void ShowEntry(std::vector<eng::Ref<eng::GameObject>>& list, size_t index, bool 
     eng::Log::Error("Controls tutorial: MainManager has no {} {}; that lesson shows nothing", what, index);
 }
 
+/// The tutorial's own enemies are the enemy robots inside the TutorialLevel object.
+void SendTutorialEnemies(MainManager& mm, bool fight) {
+    if (!mm.TutorialLevel) return;
+    if (fight) EnemyTargeting::EngageAllUnder(mm.TutorialLevel->transform());
+    else EnemyTargeting::StandDownAllUnder(mm.TutorialLevel->transform(), true);
+}
+
 }  // namespace
 
 bool Controls_Tutorial::FireHeld() { return eng::Input::GetButton("Fire1"); }
@@ -32,7 +40,11 @@ eng::Routine Controls_Tutorial::Play(MainManager& mm) {
 
     ShowEntry(mm.PlayerCanvasBtns, 0, true, "control");
     ShowEntry(mm.TutorialObjects, 0, true, "instruction");
+    // The fire lesson is the one fight of the tutorial: its robots come only now, and stand
+    // down as soon as it is learnt, so the lessons of looking and moving are never under fire.
+    SendTutorialEnemies(mm, true);
     co_await eng::WaitUntil(FireHeld);
+    SendTutorialEnemies(mm, false);
 
     co_await eng::WaitForSeconds(kStepWait);
     ShowEntry(mm.PlayerCanvasBtns, 1, true, "control");

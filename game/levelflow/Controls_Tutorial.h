@@ -1,7 +1,8 @@
 // The first-play controls tutorial: three lessons, each revealing an on-screen control and its
 // instruction and waiting until the player has used it (hold fire, swipe right, steer right),
 // with two seconds of game time between them; then the level manager's completion routine,
-// which ends a tutorial run in the menu.
+// which ends a tutorial run in the menu. The enemy robots inside the tutorial area fight only
+// during the fire lesson.
 #pragma once
 
 #include "engine/core/Routine.h"

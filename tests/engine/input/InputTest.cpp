@@ -268,6 +268,63 @@ TEST_F(InputTest, FocusAndBackgroundEventsPauseTheAppOnce) {
     EXPECT_TRUE(input().quitRequested());
 }
 
+TEST(InputWindowedTest, TheLastDeviceUsedIsTheLatestKeyMouseFingerOrGamepadAction) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("input", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
+    if (!window) {
+        SDL_Quit();
+        GTEST_SKIP() << "no window: " << SDL_GetError();
+    }
+    {
+        Engine engine(EngineConfig{false, 1, {}});
+        InputSystem::Get().AttachWindow(window);
+        engine.Tick(1.0 / 60.0);
+        EXPECT_EQ(Input::lastDevice(), InputDevice::None);
+        auto push = [&](SDL_Event e) {
+            SDL_PushEvent(&e);
+            engine.Tick(1.0 / 60.0);
+        };
+        SDL_Event finger{};
+        finger.type = SDL_FINGERDOWN;
+        finger.tfinger.fingerId = 3;
+        finger.tfinger.x = finger.tfinger.y = 0.5f;
+        push(finger);
+        EXPECT_EQ(Input::lastDevice(), InputDevice::Touch);
+        // The mouse event SDL makes up for a touch does not count as a mouse.
+        SDL_Event touchMouse{};
+        touchMouse.type = SDL_MOUSEMOTION;
+        touchMouse.motion.which = SDL_TOUCH_MOUSEID;
+        touchMouse.motion.xrel = 4;
+        push(touchMouse);
+        EXPECT_EQ(Input::lastDevice(), InputDevice::Touch);
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_d;
+        push(key);
+        EXPECT_EQ(Input::lastDevice(), InputDevice::KeyboardMouse);
+        push(finger);
+        SDL_Event mouse{};
+        mouse.type = SDL_MOUSEMOTION;
+        mouse.motion.xrel = 4;
+        push(mouse);
+        EXPECT_EQ(Input::lastDevice(), InputDevice::KeyboardMouse);
+
+        // A stick pushed takes over; held there, it does not take back a key pressed later.
+        Input::SetGamepadAxis(0, 0.9f);
+        engine.Tick(1.0 / 60.0);
+        EXPECT_EQ(Input::lastDevice(), InputDevice::Gamepad);
+        key.key.keysym.sym = SDLK_w;
+        push(key);
+        engine.Tick(1.0 / 60.0);
+        EXPECT_EQ(Input::lastDevice(), InputDevice::KeyboardMouse);
+        Input::SetGamepadButton(0, true);
+        engine.Tick(1.0 / 60.0);
+        EXPECT_EQ(Input::lastDevice(), InputDevice::Gamepad);
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
 }  // namespace
 }  // namespace eng::test
 

@@ -24,7 +24,7 @@ TEST_F(RobotEnemyAITest, BothBrainsShootJustInsideTwentyAndRunAtExactlyTwenty) {
         for (eng::Behaviour* brain : {static_cast<eng::Behaviour*>(&ranged), static_cast<eng::Behaviour*>(&custom)}) {
             EXPECT_EQ(Anim(*brain).GetBool("shoot"), c.shoots) << c.distance;
             EXPECT_EQ(Anim(*brain).GetBool("run"), !c.shoots) << c.distance;
-            EXPECT_EQ(Kinematic(*brain), c.shoots) << c.distance;
+            EXPECT_TRUE(Kinematic(*brain)) << c.distance << ": carried by the agent, shooting or running";
             EXPECT_EQ(brain->GetComponent<eng::NavMeshAgent>()->isStopped, c.shoots) << c.distance;
         }
         eng::DestroyImmediate(ranged.gameObject());
@@ -104,6 +104,57 @@ TEST_F(RobotEnemyAITest, HandGunRoundsReachThePlayersDamageReceiver) {
     RunFor(0.5);
     EXPECT_EQ(mm->MaxHealthVal, before - 30);
     EXPECT_EQ(receiver.HP, mm->MaxHealthVal);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A brain on guard stands still, neither running nor shooting, until the player comes inside
+// its engage distance or the level sends it in; once engaged it chases whatever the distance,
+// and a stand-down with keep-away puts it back on guard even face to face.
+TEST_F(EnemyRobotTest, BothBrainsStandGuardUntilThePlayerComesNearOrTheyAreSentIn) {
+    const eng::Vec3 player = mm->Robot->transform().position();
+    struct Case {
+        float distance;
+        bool engages;
+    };
+    for (const Case c : {Case{50.0f, false}, Case{39.0f, true}, Case{41.0f, false}}) {
+        RobotEnemyAI& ranged = MakeEnemy<RobotEnemyAI>(player + eng::Vec3{0, 0, c.distance});
+        RobotEnemyAICustom& custom = MakeEnemy<RobotEnemyAICustom>(player + eng::Vec3{0, 0, -c.distance});
+        ranged.engagement.engageDistance = 40.0f;
+        custom.engagement.engageDistance = 40.0f;
+        const std::pair<eng::Behaviour*, EnemyTargeting::Engagement*> brains[] = {{&ranged, &ranged.engagement},
+                                                                                  {&custom, &custom.engagement}};
+        RunFor(2.5);
+        for (auto [brain, engagement] : brains) {
+            EXPECT_EQ(engagement->engaged, c.engages) << c.distance;
+            EXPECT_EQ(Anim(*brain).GetBool("run"), c.engages) << c.distance << ": on guard it stands";
+            EXPECT_FALSE(Anim(*brain).GetBool("shoot")) << c.distance;
+            EXPECT_EQ(brain->GetComponent<eng::NavMeshAgent>()->isStopped, !c.engages) << c.distance;
+        }
+        // Sent in: both chase, whatever the distance.
+        EnemyTargeting::EngageAllUnder(ranged.transform());
+        EnemyTargeting::EngageAllUnder(custom.transform());
+        RunFor(1.2);
+        for (auto [brain, engagement] : brains) {
+            EXPECT_TRUE(engagement->engaged) << c.distance;
+            EXPECT_TRUE(Anim(*brain).GetBool("run")) << c.distance << ": sent in, it chases";
+        }
+        // Stood down and kept away: on guard again, even inside the engage distance.
+        EnemyTargeting::StandDownAllUnder(ranged.transform(), true);
+        EnemyTargeting::StandDownAllUnder(custom.transform(), true);
+        RunFor(2.2);
+        for (auto [brain, engagement] : brains) {
+            EXPECT_FALSE(engagement->engaged) << c.distance;
+            EXPECT_FALSE(Anim(*brain).GetBool("run")) << c.distance << ": stood down";
+            EXPECT_TRUE(brain->GetComponent<eng::NavMeshAgent>()->isStopped) << c.distance;
+        }
+        eng::DestroyImmediate(ranged.gameObject());
+        eng::DestroyImmediate(custom.gameObject());
+    }
 }
 
 }  // namespace
