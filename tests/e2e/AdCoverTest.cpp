@@ -10,6 +10,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Application.h"
@@ -114,6 +115,12 @@ protected:
 
 TEST_F(AdCoverTest, AnInterstitialOverTheFightHoldsItUntilCloseIsClickedAndLeavesTheTimeScaleAlone) {
     PlayLevel();
+    // A crate dropped from high above: walking robots ride their agents, so something must fall
+    // freely for the test to see whether physics stands still behind the ad.
+    eng::GameObject& crate = eng::GameObject::Create("FallingCrate");
+    crate.transform().SetPosition(game::MainManager::instance->transform().position() + eng::Vec3{0, 150, 0});
+    crate.AddComponent<eng::BoxCollider>();
+    crate.AddComponent<eng::Rigidbody>();
     auto& probe = game::MainManager::instance->gameObject().AddComponent<RoutineProbe>();
     probe.StartCoroutine(probe.Frames());
     probe.StartCoroutine(probe.Seconds());
