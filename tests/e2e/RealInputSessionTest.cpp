@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/combat/PowersHandler.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
@@ -78,13 +79,24 @@ TEST_F(FirstSessionByHand, TheFirstLevelIsWonWithThePowerKeysAndThePowerButtons)
     MainManager* mm = MainManager::instance;
     const int coins = PlayerPrefs::GetInt("CashEarned", 0), gems = PlayerPrefs::GetInt("DiamondsEarned", 0);
     EXPECT_TRUE(Screenshot("realinput-level-start"));
+    // The first power answers its button as drawn and its key, whatever the fight needs later
+    // (a lucky first spin may win the level alone).
+    const auto* handler = TransformHandler::instance->Robot->GetComponent<game::PowersHandler>();
+    ASSERT_TRUE(handler);
+    ASSERT_FALSE(mm->powerBtns_Player1.empty());
+    ASSERT_TRUE(Click(*mm->powerBtns_Player1[0]));
+    // The power's clip flags itself a frame or two after the press.
+    EXPECT_TRUE(RunUntil([handler] { return handler->isPerformingPower; }, 0.5))
+        << "a click on the first power button started no power";
+    RunFor(3.5);
+    PressKey("1");
+    EXPECT_TRUE(RunUntil([handler] { return handler->isPerformingPower; }, 0.5)) << "key 1 started no power";
+    RunFor(3.5);
     for (int round = 0; round < 40 && !mm->isPlayed && !mm->isFailed; ++round)
         if (!FightNearestByHand(25.0)) Tick();
     ASSERT_TRUE(RunUntil([mm] { return mm->CompletedPanel && mm->CompletedPanel->activeInHierarchy(); }, 10.0))
         << "points " << mm->pointsScored << " of " << mm->CurrentTarget() << (mm->isFailed ? ", the level was lost" : "");
     EXPECT_TRUE(Screenshot("realinput-level-won"));
-    EXPECT_GT(powersUsed.byKey, 0);
-    EXPECT_GT(powersUsed.byClick, 0);
     EXPECT_GT(powersUsed.started, 0) << "no power started from " << powersUsed.total() << " presses and clicks";
     EXPECT_EQ(PlayerPrefs::GetInt("LevelsCompleted", 0), 1);
     EXPECT_GE(PlayerPrefs::GetInt("CashEarned", 0), coins + 500);
