@@ -13,6 +13,7 @@
 namespace eng {
 
 class NavSystem;
+class Rigidbody;
 
 class NavMeshAgent final : public Cloneable<NavMeshAgent, Behaviour> {
 public:
@@ -70,6 +71,7 @@ private:
         bool moving = false;       // a move target is in the crowd
         bool arrived = false;      // stood within stoppingDistance and braked
         bool warnedOffMesh = false;
+        bool placedOnce = false;   // the first placement puts the object on the mesh
         Vec3 destination{0, 0, 0};
         Vec3 requested{0, 0, 0};   // the destination last sent
         Vec3 target{0, 0, 0};      // its mesh point
@@ -90,6 +92,10 @@ private:
     bool SendRequest(NavSystem& system);
     Vec3 MeshPosition() const;
     float CornerDistance(NavSystem& system) const;
+    /// A dynamic body on this object that the agent steers by its velocity, or nullptr.
+    Rigidbody* DrivenBody() const;
+    /// Moves `body` towards the agent's new mesh point `meshPos` by velocity.
+    void Drive(Rigidbody& body, const Vec3& meshPos, float dt);
 
     Runtime rt_;
 };

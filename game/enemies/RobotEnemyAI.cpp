@@ -54,10 +54,8 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
             FaceFlat(transform(), target);
             if (body) body->SetKinematic(true);
         } else {
-            // Carried by its agent while it walks: a free body stalls against the first kerb the
-            // navigation mesh steps up, so a robot sent from a street away would never arrive.
-            // Kicks, pulls and blasts free the body themselves.
-            if (body) body->SetKinematic(true);
+            // A free body while it walks: its agent steers it by velocity, so a car can shove it.
+            if (body) body->SetKinematic(false);
             eng::Log::Debug("setDestination");
             if (animator) {
                 animator->SetBool("run", true);

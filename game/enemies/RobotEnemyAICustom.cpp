@@ -47,10 +47,8 @@ eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
             FaceFlat(transform(), target);
             if (!IsAnimal && body) body->SetKinematic(true);
         } else {
-            // Carried by its agent while it walks: a free body stalls against the first kerb the
-            // navigation mesh steps up, so a robot sent from a street away would never arrive.
-            // Kicks, pulls and blasts free the body themselves.
-            if (!IsAnimal && body) body->SetKinematic(true);
+            // A free body while it walks: its agent steers it by velocity, so a car can shove it.
+            if (!IsAnimal && body) body->SetKinematic(false);
             if (animator) {
                 animator->SetBool("run", true);
                 animator->SetBool("shoot", false);
