@@ -26,6 +26,9 @@ constexpr float kMoveNoticed = 1e-3f;  // metres: a transform moved by more was 
 constexpr float kGrip = 5.0f;           // m/s² on top of the agent's acceleration
 constexpr float kCatchUp = 2.0f;        // m/s over its top speed to close a gap to its mesh point
 constexpr float kAirborne = 0.8f;       // metres over the mesh: flying, the drive lets it fly
+constexpr float kJolt = 8.0f;           // m/s² of pace changed by something else since the last frame
+constexpr float kStepping = 0.3f;       // m/s upwards: climbing a step, not being shoved
+constexpr float kGiveWay = 0.5f;        // seconds it leaves the body to the push
 
 float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -290,8 +293,12 @@ void NavMeshAgent::PostStep(NavSystem& system, float dt) {
         if (rt_.remaining > stoppingDistance + std::max(radius, 0.5f)) rt_.requestDue = true;
     }
     rt_.lastWritten = pos;
-    if (Rigidbody* body = updatePosition ? DrivenBody() : nullptr) Drive(*body, pos, dt);
-    else if (updatePosition) transform().SetPosition(pos + Vec3(0, baseOffset, 0));
+    if (Rigidbody* body = updatePosition ? DrivenBody() : nullptr) {
+        Drive(*body, pos, dt);
+    } else {
+        rt_.driven = Vec3(0.0f);  // a body freed later starts at rest
+        if (updatePosition) transform().SetPosition(pos + Vec3(0, baseOffset, 0));
+    }
     if (updateRotation) {
         const Vec3 flat(ag->vel[0], 0.0f, ag->vel[2]);
         if (glm::length(flat) > 0.1f) {
@@ -303,18 +310,29 @@ void NavMeshAgent::PostStep(NavSystem& system, float dt) {
 
 void NavMeshAgent::Drive(Rigidbody& body, const Vec3& meshPos, float dt) {
     const Vec3 foot = MeshPosition();
+    const Vec3 v = body.velocity();
+    const Vec3 flat(v.x, 0.0f, v.z);
+    // Something other than the ground changed its pace since the last frame: a car or a bus
+    // shoving it, or a body it walked into. It gives way for a moment instead of pressing back,
+    // so it neither stops a vehicle dead nor shoves a parked one along. A kerb it climbs lifts it,
+    // which tells the two apart.
+    if (dt > 0.0f && Distance(flat, rt_.driven) > kJolt * dt && v.y < kStepping) rt_.givingWay = kGiveWay;
+    rt_.driven = Vec3(0.0f);
+    if (rt_.givingWay > 0.0f) {
+        rt_.givingWay -= dt;
+        return;
+    }
     if (foot.y - meshPos.y > kAirborne || dt <= 0.0f) return;
     // Towards where the crowd has just put the agent: its own step, and back onto the mesh when
     // a push left the body beside it.
     Vec3 want((meshPos.x - foot.x) / dt, 0.0f, (meshPos.z - foot.z) / dt);
     const float top = std::max(speed, 0.0f) + kCatchUp;
     if (glm::length(want) > top) want = glm::normalize(want) * top;
-    Vec3 v = body.velocity();
-    Vec3 change(want.x - v.x, 0.0f, want.z - v.z);
+    Vec3 change = want - flat;
     const float most = (std::max(acceleration, 0.0f) + kGrip) * dt;
     if (glm::length(change) > most) change = glm::normalize(change) * most;
-    v += change;
-    body.SetVelocity(v);
+    body.SetVelocity(v + change);
+    rt_.driven = flat + change;
 }
 
 }  // namespace eng

@@ -72,6 +72,8 @@ private:
         bool arrived = false;      // stood within stoppingDistance and braked
         bool warnedOffMesh = false;
         bool placedOnce = false;   // the first placement puts the object on the mesh
+        Vec3 driven{0, 0, 0};      // a driven body's level velocity as last set
+        float givingWay = 0.0f;    // seconds left leaving a shoved body alone
         Vec3 destination{0, 0, 0};
         Vec3 requested{0, 0, 0};   // the destination last sent
         Vec3 target{0, 0, 0};      // its mesh point
