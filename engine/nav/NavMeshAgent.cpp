@@ -21,8 +21,8 @@ namespace {
 
 constexpr float kArriveSlack = 0.1f;   // metres past stoppingDistance that still count as arrived
 constexpr float kMoveNoticed = 1e-3f;  // metres: a transform moved by more was moved by someone else
-// A driven body: beyond this gain of speed per second its own drive adds nothing, so ground
-// friction never holds it back, and a car or bus that hits it meets no more than a walker's push.
+// A driven body gains speed at most at the agent's acceleration plus kGrip: enough that ground
+// friction never holds it back, little enough that whatever it meets feels only a walker's push.
 constexpr float kGrip = 5.0f;           // m/s² on top of the agent's acceleration
 constexpr float kCatchUp = 2.0f;        // m/s over its top speed to close a gap to its mesh point
 constexpr float kAirborne = 0.8f;       // metres over the mesh: flying, the drive lets it fly

@@ -1,8 +1,13 @@
 // A walker on the navigation mesh: give it a destination and it steers there around walls and
-// other agents, stopping short by stoppingDistance. It owns its object's position: every frame
-// (Animate step) it writes the crowd's position to the transform. A dynamic rigid body on the
-// same object does not move it; the physics module teleports the body to the transform, and any
-// small push the transform gets in between is taken up as a nudge along the mesh.
+// other agents, stopping short by stoppingDistance. Without a dynamic rigid body it owns its
+// object's position: every frame (Animate step) it writes the crowd's position to the transform,
+// and any small push the transform gets in between is taken up as a nudge along the mesh.
+// With an enabled, non-kinematic rigid body on the same object the body owns the position: the
+// agent stands on the mesh where physics left the body and steers it by its level velocity
+// (within its acceleration and a little grip), so the body climbs kerbs on its own shape, falls
+// off ledges, and is shoved aside by heavier bodies; when something else changes its pace, the
+// agent leaves the body to it for a moment rather than pressing back. A kinematic body is
+// carried as without one.
 #pragma once
 
 #include "engine/core/Behaviour.h"
