@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
@@ -20,7 +21,16 @@ namespace {
 
 constexpr float kArriveSlack = 0.1f;   // metres past stoppingDistance that still count as arrived
 constexpr float kMoveNoticed = 1e-3f;  // metres: a transform moved by more was moved by someone else
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// A driven body gains speed at most at the agent's acceleration plus kGrip: enough that ground
+// friction never holds it back, little enough that whatever it meets feels only a walker's push.
+constexpr float kGrip = 5.0f;           // m/s² on top of the agent's acceleration
+constexpr float kCatchUp = 2.0f;        // m/s over its top speed to close a gap to its mesh point
+constexpr float kAirborne = 0.8f;       // metres over the mesh: flying, the drive lets it fly
+constexpr float kJolt = 8.0f;           // m/s² of pace changed by something else since the last frame
+constexpr float kStepping = 0.3f;       // m/s upwards: climbing a step, not being shoved
+constexpr float kGiveWay = 0.5f;        // seconds it leaves the body to the push
+
+float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 Vec3 ToVec(const float* p) { return {p[0], p[1], p[2]}; }
 
@@ -105,6 +115,11 @@ void NavMeshAgent::OnDisable() {
 
 Vec3 NavMeshAgent::MeshPosition() const { return transform().position() - Vec3(0, baseOffset, 0); }
 
+Rigidbody* NavMeshAgent::DrivenBody() const {
+    Rigidbody* body = gameObject().GetComponent<Rigidbody>();
+    return body && body->isActiveAndEnabled() && !body->isKinematic() && body->body() ? body : nullptr;
+}
+
 bool NavMeshAgent::Place(NavSystem& system) {
     dtCrowd* crowd = system.crowd();
     const NavMeshData* mesh = system.mesh();
@@ -138,7 +153,9 @@ bool NavMeshAgent::Place(NavSystem& system) {
     }
     rt_.crowdIndex = index;
     rt_.lastWritten = ToVec(nearest);
-    if (updatePosition) transform().SetPosition(rt_.lastWritten + Vec3(0, baseOffset, 0));
+    // A body knocked off the mesh lands where it lands; the agent picks it up from there.
+    if (updatePosition && !(rt_.placedOnce && DrivenBody())) transform().SetPosition(rt_.lastWritten + Vec3(0, baseOffset, 0));
+    rt_.placedOnce = true;
     if (rt_.hasDestination) rt_.requestDue = true;
     return true;
 }
@@ -194,7 +211,21 @@ void NavMeshAgent::PreStep(NavSystem& system) {
     if (rt_.crowdIndex < 0) {
         if (Distance(MeshPosition(), rt_.lastPlaceTry) < 0.01f || !Place(system)) return;
     }
-    if (updatePosition) {
+    Rigidbody* body = updatePosition ? DrivenBody() : nullptr;
+    if (body) {
+        // The body owns the position: the agent stands where physics left it, on the mesh under it.
+        const Vec3 now = MeshPosition();
+        const float moved = Flat(now, rt_.lastWritten);
+        if (moved >= std::max(radius, 1.0f)) {
+            LeaveCrowd(system);
+            if (!Place(system)) return;
+        } else if (moved > kMoveNoticed) {
+            dtCrowdAgent* ag = crowd->getEditableAgent(rt_.crowdIndex);
+            ag->corridor.movePosition(&now.x, system.mesh()->detourQuery(), crowd->getFilter(ag->params.queryFilterType));
+            std::memcpy(ag->npos, ag->corridor.getPos(), sizeof(ag->npos));
+            rt_.lastWritten = ToVec(ag->npos);
+        }
+    } else if (updatePosition) {
         const Vec3 now = MeshPosition();
         const float moved = Distance(now, rt_.lastWritten);
         if (moved > kMoveNoticed) {
@@ -262,7 +293,12 @@ void NavMeshAgent::PostStep(NavSystem& system, float dt) {
         if (rt_.remaining > stoppingDistance + std::max(radius, 0.5f)) rt_.requestDue = true;
     }
     rt_.lastWritten = pos;
-    if (updatePosition) transform().SetPosition(pos + Vec3(0, baseOffset, 0));
+    if (Rigidbody* body = updatePosition ? DrivenBody() : nullptr) {
+        Drive(*body, pos, dt);
+    } else {
+        rt_.driven = Vec3(0.0f);  // a body freed later starts at rest
+        if (updatePosition) transform().SetPosition(pos + Vec3(0, baseOffset, 0));
+    }
     if (updateRotation) {
         const Vec3 flat(ag->vel[0], 0.0f, ag->vel[2]);
         if (glm::length(flat) > 0.1f) {
@@ -270,6 +306,33 @@ void NavMeshAgent::PostStep(NavSystem& system, float dt) {
             transform().SetRotation(RotateTowards(transform().rotation(), want, angularSpeed * dt));
         }
     }
+}
+
+void NavMeshAgent::Drive(Rigidbody& body, const Vec3& meshPos, float dt) {
+    const Vec3 foot = MeshPosition();
+    const Vec3 v = body.velocity();
+    const Vec3 flat(v.x, 0.0f, v.z);
+    // Something other than the ground changed its pace since the last frame: a car or a bus
+    // shoving it, or a body it walked into. It gives way for a moment instead of pressing back,
+    // so it neither stops a vehicle dead nor shoves a parked one along. A kerb it climbs lifts it,
+    // which tells the two apart.
+    if (dt > 0.0f && Distance(flat, rt_.driven) > kJolt * dt && v.y < kStepping) rt_.givingWay = kGiveWay;
+    rt_.driven = Vec3(0.0f);
+    if (rt_.givingWay > 0.0f) {
+        rt_.givingWay -= dt;
+        return;
+    }
+    if (foot.y - meshPos.y > kAirborne || dt <= 0.0f) return;
+    // Towards where the crowd has just put the agent: its own step, and back onto the mesh when
+    // a push left the body beside it.
+    Vec3 want((meshPos.x - foot.x) / dt, 0.0f, (meshPos.z - foot.z) / dt);
+    const float top = std::max(speed, 0.0f) + kCatchUp;
+    if (glm::length(want) > top) want = glm::normalize(want) * top;
+    Vec3 change = want - flat;
+    const float most = (std::max(acceleration, 0.0f) + kGrip) * dt;
+    if (glm::length(change) > most) change = glm::normalize(change) * most;
+    body.SetVelocity(v + change);
+    rt_.driven = flat + change;
 }
 
 }  // namespace eng

@@ -1,8 +1,13 @@
 // A walker on the navigation mesh: give it a destination and it steers there around walls and
-// other agents, stopping short by stoppingDistance. It owns its object's position: every frame
-// (Animate step) it writes the crowd's position to the transform. A dynamic rigid body on the
-// same object does not move it; the physics module teleports the body to the transform, and any
-// small push the transform gets in between is taken up as a nudge along the mesh.
+// other agents, stopping short by stoppingDistance. Without a dynamic rigid body it owns its
+// object's position: every frame (Animate step) it writes the crowd's position to the transform,
+// and any small push the transform gets in between is taken up as a nudge along the mesh.
+// With an enabled, non-kinematic rigid body on the same object the body owns the position: the
+// agent stands on the mesh where physics left the body and steers it by its level velocity
+// (within its acceleration and a little grip), so the body climbs kerbs on its own shape, falls
+// off ledges, and is shoved aside by heavier bodies; when something else changes its pace, the
+// agent leaves the body to it for a moment rather than pressing back. A kinematic body is
+// carried as without one.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +18,7 @@
 namespace eng {
 
 class NavSystem;
+class Rigidbody;
 
 class NavMeshAgent final : public Cloneable<NavMeshAgent, Behaviour> {
 public:
@@ -70,6 +76,9 @@ private:
         bool moving = false;       // a move target is in the crowd
         bool arrived = false;      // stood within stoppingDistance and braked
         bool warnedOffMesh = false;
+        bool placedOnce = false;   // the first placement puts the object on the mesh
+        Vec3 driven{0, 0, 0};      // a driven body's level velocity as last set
+        float givingWay = 0.0f;    // seconds left leaving a shoved body alone
         Vec3 destination{0, 0, 0};
         Vec3 requested{0, 0, 0};   // the destination last sent
         Vec3 target{0, 0, 0};      // its mesh point
@@ -90,6 +99,10 @@ private:
     bool SendRequest(NavSystem& system);
     Vec3 MeshPosition() const;
     float CornerDistance(NavSystem& system) const;
+    /// A dynamic body on this object that the agent steers by its velocity, or nullptr.
+    Rigidbody* DrivenBody() const;
+    /// Moves `body` towards the agent's new mesh point `meshPos` by velocity.
+    void Drive(Rigidbody& body, const Vec3& meshPos, float dt);
 
     Runtime rt_;
 };

@@ -41,7 +41,6 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
     checking_ = true;
     while (player) {
         const eng::Vec3 target = player->transform().position();
-        auto* body = GetComponent<eng::Rigidbody>();
         const float distance = eng::Distance(transform().position(), target);
         if (!engagement.Check(distance)) {
             StandGuard();
@@ -52,12 +51,10 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
                 animator->SetBool("shoot", true);
             }
             FaceFlat(transform(), target);
-            if (body) body->SetKinematic(true);
+            stance_.Plant(gameObject());
         } else {
-            // Carried by its agent while it walks: a free body stalls against the first kerb the
-            // navigation mesh steps up, so a robot sent from a street away would never arrive.
-            // Kicks, pulls and blasts free the body themselves.
-            if (body) body->SetKinematic(true);
+            // A free body while it walks: its agent steers it by velocity, so a car can shove it.
+            stance_.Free(gameObject());
             eng::Log::Debug("setDestination");
             if (animator) {
                 animator->SetBool("run", true);

@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/enemies/EnemyTargeting.h"
+#include "game/enemies/RobotEnemyAIStance.h"
 
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// A planted body gives way to a car or bus driven against it.
+    void FixedUpdate() override { stance_.GiveWay(gameObject()); }
     const eng::OpTable& Ops() const override;
 
     /// Chooses between chasing and shooting every `DelayTime` seconds while a player is set.
@@ -36,6 +39,7 @@ public:
     void StandGuard();
 
 private:
+    RobotEnemyAIStance stance_;
     void Retarget();
     bool checking_ = false;
 };

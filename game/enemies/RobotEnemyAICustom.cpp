@@ -34,7 +34,6 @@ void RobotEnemyAICustom::OnDisable() { player.reset(); }
 eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
     while (player) {
         const eng::Vec3 target = player->transform().position();
-        auto* body = GetComponent<eng::Rigidbody>();
         const float distance = eng::Distance(transform().position(), target);
         if (!engagement.Check(distance)) {
             StandGuard();
@@ -45,12 +44,10 @@ eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
                 animator->SetBool("shoot", !realod);
             }
             FaceFlat(transform(), target);
-            if (!IsAnimal && body) body->SetKinematic(true);
+            if (!IsAnimal) stance_.Plant(gameObject());
         } else {
-            // Carried by its agent while it walks: a free body stalls against the first kerb the
-            // navigation mesh steps up, so a robot sent from a street away would never arrive.
-            // Kicks, pulls and blasts free the body themselves.
-            if (!IsAnimal && body) body->SetKinematic(true);
+            // A free body while it walks: its agent steers it by velocity, so a car can shove it.
+            if (!IsAnimal) stance_.Free(gameObject());
             if (animator) {
                 animator->SetBool("run", true);
                 animator->SetBool("shoot", false);

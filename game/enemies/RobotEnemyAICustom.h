@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/enemies/EnemyTargeting.h"
+#include "game/enemies/RobotEnemyAIStance.h"
 
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// A planted body gives way to a car or bus driven against it.
+    void FixedUpdate() override { stance_.GiveWay(gameObject()); }
     void OnDisable() override;
     const eng::OpTable& Ops() const override;
 
@@ -52,6 +55,9 @@ public:
     void StandGuard();
     /// Bound to the death clip; the damage receiver does the dying.
     void death() {}
+
+private:
+    RobotEnemyAIStance stance_;
 };
 
 }  // namespace game

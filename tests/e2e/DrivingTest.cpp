@@ -6,6 +6,7 @@
 
 #include "content/city/CityMap.h"
 #include "content/city/Layers.h"
+#include "content/combat/EnemyRobots.h"
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/DamagePack.h"
+#include "game/enemies/RobotEnemyAICustom.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/modes/SkyDiveManager.h"
@@ -248,6 +250,37 @@ TEST_F(Driving, EveryInputDrivesEveryGroundBody) {
     RunFor(1.5);
     MouseButtonUp();
     EXPECT_LT(Drive().forwardVelocity(), -0.5f) << "BRAKE held at rest did not reverse";
+}
+
+TEST_F(Driving, WDrivesTheCarIntoAWalkingRobotAndShovesItDownTheRoad) {
+    PlayWithoutTheOpening();
+    const eng::Vec3 lane = RoadBeside(Forms().Robot->transform().position());
+    PutRobotAt(lane);
+    Forms().Car->transform().SetRotation(eng::Quat(1, 0, 0, 0));
+    ASSERT_TRUE(SwitchBy("c", playerstate::car));
+    // A brawler walking down the lane at the car; it never stops to strike, so it walks until hit.
+    eng::GameObject& robot = content::MakeLevelEnemy(content::EnemyKind::Brawler, At() + eng::Vec3{0, 0, 16}, nullptr, 1);
+    robot.GetComponent<game::RobotEnemyAICustom>()->AttackDistance = 0.0f;
+    auto& body = *robot.GetComponent<eng::Rigidbody>();
+    RunFor(1.0);
+    ASSERT_FALSE(body.isKinematic()) << "the robot does not walk as a free body";
+    const eng::Vec3 from = At();
+    const float robotFrom = robot.transform().position().z;
+    ASSERT_LT(robotFrom - from.z, 16.0f) << "the robot did not walk towards the car";
+    KeyDown("w");
+    float hitAt = from.z - 1.0f;
+    for (int i = 0; i < 240; ++i) {
+        Tick();
+        if (hitAt < from.z && body.velocity().z > 1.0f) hitAt = At().z;  // it walked south: now it goes north
+    }
+    KeyUp("w");
+    Tick();
+    ASSERT_GE(hitAt, from.z) << "the car never reached the robot";
+    EXPECT_GT(At().z - hitAt, 8.0f) << "the car stopped at the robot";
+    EXPECT_GT(Drive().speed(), 3.0f) << "the car was still driving";
+    EXPECT_GT(robot.transform().position().z - robotFrom, 5.0f) << "the robot was not shoved down the road";
+    EXPECT_FALSE(body.isKinematic());
+    Screenshot("driving-car-shoves-robot");
 }
 
 TEST_F(Driving, EveryPlaceASwitchPutsAVehicleHasItsWheelsOnTheGroundUpright) {

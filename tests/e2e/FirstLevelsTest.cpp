@@ -4,9 +4,11 @@
 // or second try.
 #include "SessionFixture.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiTesting.h"
 #include "game/enemies/DamageManager.h"
@@ -87,10 +89,21 @@ TEST_F(FirstLevels, TheFirstWaveWalksUpToAPlayerWhoWaitsAndTheNextComesWhenItIsD
     ASSERT_TRUE(mm);
     const float start = NearestEnemyDistance(*mm);
     ASSERT_TRUE(StartPlay(5.0));
-    ASSERT_TRUE(RunUntil([mm] { return NearestEnemyDistance(*mm) < 25.0f; }, 60.0))
-        << "the first wave did not come: nearest robot " << NearestEnemyDistance(*mm) << " m, " << start << " m at START";
     auto* waves = eng::FindObjectOfType<game::EnemyWaves>();
     ASSERT_TRUE(waves);
+    // They come over the kerbs between the plazas as free bodies that a car could shove.
+    int carried = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& robot : waves->waves[0]) {
+                const auto* anim = robot ? robot->GetComponent<eng::Animator>() : nullptr;
+                if (anim && anim->GetBool("run") && robot->GetComponent<eng::Rigidbody>()->isKinematic()) ++carried;
+            }
+            return NearestEnemyDistance(*mm) < 25.0f;
+        },
+        60.0))
+        << "the first wave did not come: nearest robot " << NearestEnemyDistance(*mm) << " m, " << start << " m at START";
+    EXPECT_EQ(carried, 0) << "frames a running robot was kinematic";
     EXPECT_EQ(waves->wavesSent(), 1);
     // The first wave falls (by whatever means): the second sets off.
     mm->pointsToScore.assign(12, 1 << 30);

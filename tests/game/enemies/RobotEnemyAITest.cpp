@@ -24,7 +24,7 @@ TEST_F(RobotEnemyAITest, BothBrainsShootJustInsideTwentyAndRunAtExactlyTwenty) {
         for (eng::Behaviour* brain : {static_cast<eng::Behaviour*>(&ranged), static_cast<eng::Behaviour*>(&custom)}) {
             EXPECT_EQ(Anim(*brain).GetBool("shoot"), c.shoots) << c.distance;
             EXPECT_EQ(Anim(*brain).GetBool("run"), !c.shoots) << c.distance;
-            EXPECT_TRUE(Kinematic(*brain)) << c.distance << ": carried by the agent, shooting or running";
+            EXPECT_EQ(Kinematic(*brain), c.shoots) << c.distance;
             EXPECT_EQ(brain->GetComponent<eng::NavMeshAgent>()->isStopped, c.shoots) << c.distance;
         }
         eng::DestroyImmediate(ranged.gameObject());
