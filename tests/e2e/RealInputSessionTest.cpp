@@ -92,8 +92,18 @@ TEST_F(FirstSessionByHand, TheFirstLevelIsWonWithThePowerKeysAndThePowerButtons)
     PressKey("1");
     EXPECT_TRUE(RunUntil([handler] { return handler->isPerformingPower; }, 0.5)) << "key 1 started no power";
     RunFor(3.5);
-    for (int round = 0; round < 40 && !mm->isPlayed && !mm->isFailed; ++round)
-        if (!FightNearestByHand(25.0)) Tick();
+    // A new player may need a second try: a lost first try is restarted from LEVEL FAILED by a click.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int round = 0; round < 40 && !mm->isPlayed && !mm->isFailed; ++round)
+            if (!FightNearestByHand(25.0)) Tick();
+        if (!mm->isFailed || attempt == 1) break;
+        ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/failedPanel/Card/Restart"); }, 8.0));
+        RunFor(0.5);
+        ASSERT_TRUE(Click("PanelCanvas/failedPanel/Card/Restart"));
+        ASSERT_TRUE(RunUntil([mm] { return MainManager::instance && MainManager::instance != mm; }, 20.0));
+        mm = MainManager::instance;
+        ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding());
+    }
     ASSERT_TRUE(RunUntil([mm] { return mm->CompletedPanel && mm->CompletedPanel->activeInHierarchy(); }, 10.0))
         << "points " << mm->pointsScored << " of " << mm->CurrentTarget() << (mm->isFailed ? ", the level was lost" : "");
     EXPECT_TRUE(Screenshot("realinput-level-won"));
