@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprites.h"
+#include "game/behaviours/Show.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/StartGame.h"
 
@@ -83,7 +84,7 @@ void BuildSidePanels(MenuParts& parts) {
                                   "Watch a video for " + std::to_string(game::MainMenuManager::kCoinsPerVideo) + " coins?", "WATCH",
                                   [menu] {
                                       if (!menu) return;
-                                      game::MainMenuManager::Show(menu->watchCoinAdPanel, false);
+                                      game::Show(menu->watchCoinAdPanel, false);
                                       menu->WatchVideoAdCoins();
                                   },
                                   Hide);
@@ -92,7 +93,7 @@ void BuildSidePanels(MenuParts& parts) {
                                      "WATCH",
                                      [menu] {
                                          if (!menu) return;
-                                         game::MainMenuManager::Show(menu->watchDiamondAdPanel, false);
+                                         game::Show(menu->watchDiamondAdPanel, false);
                                          menu->WatchVideoAdDiamonds();
                                      },
                                      Hide);

@@ -2,16 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/behaviours/Show.h"
 #include "game/levelflow/SaveKeys.h"
 #include "game/menu/MenuSelection.h"
 #include "game/modes/SkyDiveManager.h"
 
 namespace game {
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 void StartPlanePhase() {
     if (SkyDiveManager* sky = SkyDiveManager::instance) sky->InitPlaneJump();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/behaviours/DistanceCleanup.h"
+#include "game/behaviours/Show.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/enemies/AIContoller.h"
 #include "game/enemies/CreateAI.h"
@@ -32,10 +33,6 @@
 namespace game {
 
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 void SetText(const eng::Ref<eng::Text>& t, std::string value) {
     if (t) t->text = std::move(value);

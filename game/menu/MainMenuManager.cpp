@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/behaviours/Show.h"
 #include "game/levelflow/LevelProgress.h"
 #include "game/levelflow/PlayerPrefHandler.h"
 #include "game/levelflow/SaveKeys.h"
@@ -70,10 +71,6 @@ const eng::OpTable& MainMenuManager::Ops() const {
         eng::Op<int>("LevelSelectionFunction", &MainMenuManager::LevelSelectionFunction),
     };
     return table;
-}
-
-void MainMenuManager::Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (eng::GameObject* g = go.get()) g->SetActive(shown);
 }
 
 // --- Lifecycle ---

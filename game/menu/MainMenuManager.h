@@ -136,9 +136,6 @@ public:
     /// Plays their "out" animation; each hides its own object at the end.
     static void PlayOutAnim(eng::GameObject& panel);
 
-    /// Shown or hidden when the reference is set (missing optional content is skipped).
-    static void Show(const eng::Ref<eng::GameObject>& go, bool shown);
-
 private:
     bool IsBound(const eng::Button* button) const;
     std::vector<eng::Ref<eng::Button>> boundLevelButtons_;

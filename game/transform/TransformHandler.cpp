@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/behaviours/Show.h"
 #include "game/enemies/AIContoller.h"
 #include "game/enemies/CreateAI.h"
 #include "game/enemies/EnemyTargeting.h"
@@ -15,10 +16,6 @@
 #include "packages/vehicle/VehicleCamera.h"
 
 namespace game {
-
-void TransformHandler::Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 void TransformHandler::Awake() { instance = this; }
 void TransformHandler::Start() {
