@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/GameModes.h"
 #include "game/behaviours/Show.h"
 #include "game/levelflow/SaveKeys.h"
 #include "game/menu/MenuSelection.h"
@@ -36,7 +37,7 @@ bool GameEnable::TutorialPending() {
 }
 
 bool GameEnable::StoryDue() {
-    return !eng::PlayerPrefs::HasKey(SaveKeys::IsCutScenePlayed) && MainMenuManager::modeIndex == 0 &&
+    return !eng::PlayerPrefs::HasKey(SaveKeys::IsCutScenePlayed) && MainMenuManager::modeIndex == GameModes::LevelBased &&
            !MainMenuManager::skipCutScene;
 }
 
