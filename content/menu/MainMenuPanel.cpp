@@ -1,7 +1,7 @@
 // The main menu: the title, both balances with their video offers, PLAY, the spin wheel and the
 // buttons of the pop-up. The panel itself has no graphic, so taps between the buttons reach the
 // showpieces behind it.
-#include "content/menu/MenuKit.h"
+#include "content/uikit/UiKit.h"
 #include "content/menu/MenuParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +10,7 @@
 
 namespace content {
 
-using namespace MenuKit;
+using namespace UiKit;
 
 void BuildMainMenuPanel(MenuParts& parts) {
     game::MainMenuManager& m = *parts.menu;

@@ -1,6 +1,6 @@
 // The menu's side panels: the racing and wheel panels, the rewarded offers and their answers,
 // the two unlock questions, the purchase notices, the loading screen and the first-launch cover.
-#include "content/menu/MenuKit.h"
+#include "content/uikit/UiKit.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuTuning.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +16,7 @@
 namespace content {
 namespace {
 
-using namespace MenuKit;
+using namespace UiKit;
 
 /// A question box: title, text, a YES button calling `yes` and a NO button hiding it.
 eng::GameObject& Question(const std::string& name, eng::Transform& parent, const std::string& title,
