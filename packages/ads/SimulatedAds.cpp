@@ -127,80 +127,51 @@ void SimFullScreenAd<Ad>::Show() {
 template class SimFullScreenAd<InterstitialAd>;
 template class SimFullScreenAd<RewardedAd>;
 
-// --- Rewarded interstitial ---------------------------------------------------------------------
+// --- Rewarded interstitial and app open ------------------------------------------------------
+
+template <class Ad>
+void ShowOnce(Ad& ad, AdFormat format, bool rewarded, std::function<void(const Reward&)> onReward) {
+    auto net = ad.net_.lock();
+    if (!net || ad.destroyed_) return;
+    auto alive = [w = ad.weak_from_this()]() -> std::shared_ptr<Ad> {
+        auto self = w.lock();
+        return self && !self->destroyed_ ? self : nullptr;
+    };
+    auto failed = [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); };
+    if (ad.shown_) {
+        net->Post([failed] { failed({"AlreadyShown", "The ad was shown already"}); });
+        return;
+    }
+    const SimulatedAdNetwork::AdSlot slot{format, ad.unitId_, false, rewarded};
+    if (net->RefuseCappedShow(slot, failed)) return;
+    ad.shown_ = true;
+    AdSession::Handlers h;
+    if (rewarded) {
+        h.earned = [alive, onReward = std::move(onReward), reward = net->RewardFor(slot)] {
+            if (alive() && onReward) onReward(reward);
+        };
+    }
+    h.presented = [alive, value = net->ImpressionValue(slot)] {
+        if (auto self = alive()) {
+            self->onPresented.Emit();
+            self->onImpression.Emit();
+            self->onPaid.Emit(value);
+        }
+    };
+    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onDismissed.Emit(); };
+    net->OpenSession(slot, std::move(h), failed);
+}
 
 SimRewardedInterstitial::SimRewardedInterstitial(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId)
     : net_(std::move(net)), unitId_(std::move(unitId)) {}
 
 void SimRewardedInterstitial::Show(std::function<void(const Reward&)> onReward) {
-    auto net = net_.lock();
-    if (!net || destroyed_) return;
-    auto w = weak_from_this();
-    auto alive = [w]() -> std::shared_ptr<SimRewardedInterstitial> {
-        auto self = w.lock();
-        return self && !self->destroyed_ ? self : nullptr;
-    };
-    if (shown_) {
-        net->Post([alive] {
-            if (auto self = alive()) self->onFailedToPresent.Emit({"AlreadyShown", "The ad was shown already"});
-        });
-        return;
-    }
-    const SimulatedAdNetwork::AdSlot slot{AdFormat::RewardedInterstitial, unitId_, false, true};
-    if (net->RefuseCappedShow(slot, [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); }))
-        return;
-    shown_ = true;
-    const Reward reward = net->RewardFor(slot);
-    const AdValue value = net->ImpressionValue(slot);
-    AdSession::Handlers h;
-    h.presented = [alive, value] {
-        if (auto self = alive()) {
-            self->onPresented.Emit();
-            self->onImpression.Emit();
-            self->onPaid.Emit(value);
-        }
-    };
-    h.earned = [alive, onReward, reward] {
-        if (alive() && onReward) onReward(reward);
-    };
-    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onDismissed.Emit(); };
-    net->OpenSession(slot, std::move(h), [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); });
+    ShowOnce(*this, AdFormat::RewardedInterstitial, true, std::move(onReward));
 }
-
-// --- App open ----------------------------------------------------------------------------------
 
 SimAppOpen::SimAppOpen(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId, ScreenOrientation orientation)
     : net_(std::move(net)), unitId_(std::move(unitId)), orientation_(orientation) {}
 
-void SimAppOpen::Show() {
-    auto net = net_.lock();
-    if (!net || destroyed_) return;
-    auto w = weak_from_this();
-    auto alive = [w]() -> std::shared_ptr<SimAppOpen> {
-        auto self = w.lock();
-        return self && !self->destroyed_ ? self : nullptr;
-    };
-    if (shown_) {
-        net->Post([alive] {
-            if (auto self = alive()) self->onFailedToPresent.Emit({"AlreadyShown", "The ad was shown already"});
-        });
-        return;
-    }
-    const SimulatedAdNetwork::AdSlot slot{AdFormat::AppOpen, unitId_, false, false};
-    if (net->RefuseCappedShow(slot, [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); }))
-        return;
-    shown_ = true;
-    const AdValue value = net->ImpressionValue(slot);
-    AdSession::Handlers h;
-    h.presented = [alive, value] {
-        if (auto self = alive()) {
-            self->onPresented.Emit();
-            self->onImpression.Emit();
-            self->onPaid.Emit(value);
-        }
-    };
-    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onDismissed.Emit(); };
-    net->OpenSession(slot, std::move(h), [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); });
-}
+void SimAppOpen::Show() { ShowOnce(*this, AdFormat::AppOpen, false, nullptr); }
 
 }  // namespace ads::detail

@@ -5,6 +5,7 @@
 
 #include "packages/ads/SimulatedAdNetwork.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -63,6 +64,11 @@ private:
 using SimInterstitial = SimFullScreenAd<InterstitialAd>;
 using SimRewarded = SimFullScreenAd<RewardedAd>;
 
+/// The rewarded interstitial and the app-open ad are shown once and then spent; a second Show
+/// reports "AlreadyShown". `rewarded` adds the reward step, which calls `onReward`.
+template <class Ad>
+void ShowOnce(Ad& ad, AdFormat format, bool rewarded, std::function<void(const Reward&)> onReward);
+
 class SimRewardedInterstitial final : public RewardedInterstitialAd,
                                       public std::enable_shared_from_this<SimRewardedInterstitial> {
 public:
@@ -73,6 +79,8 @@ public:
     const std::string& unitId() const override { return unitId_; }
 
 private:
+    template <class Ad>
+    friend void ShowOnce(Ad& ad, AdFormat format, bool rewarded, std::function<void(const Reward&)> onReward);
     std::weak_ptr<SimulatedAdNetwork> net_;
     std::string unitId_;
     bool shown_ = false;
@@ -89,6 +97,8 @@ public:
     ScreenOrientation orientation() const { return orientation_; }
 
 private:
+    template <class Ad>
+    friend void ShowOnce(Ad& ad, AdFormat format, bool rewarded, std::function<void(const Reward&)> onReward);
     std::weak_ptr<SimulatedAdNetwork> net_;
     std::string unitId_;
     ScreenOrientation orientation_;
