@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/GameModes.h"
 #include "game/levelflow/GameEnable.h"
 #include "game/levelflow/MainManager.h"
 #include "game/levelflow/SaveKeys.h"
@@ -25,7 +26,7 @@ namespace Keys = game::SaveKeys;
 /// tutorial and story flags.
 std::vector<std::string> ProgressKeys() {
     std::vector<std::string> keys;
-    for (int mode = 0; mode < 9; ++mode)
+    for (int mode = 0; mode < game::GameModes::Count; ++mode)
         if (const char* key = Keys::LevelProgressKey(mode)) keys.emplace_back(key);
     for (int c = 0; c < 5; ++c) keys.push_back(Keys::UnlockPlayer(c));
     for (const char* key : {Keys::AdvancedMode, Keys::HeliMode, Keys::SpaceShipWarMode, Keys::TutorialLevel,

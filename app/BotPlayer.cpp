@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiTesting.h"
+#include "game/GameModes.h"
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
@@ -126,7 +127,7 @@ void BotPlayer::ActInMenu() {
         TapIfShown("LevelPanel/PlayLevelButton");
     } else if (Shown("ModeSelection")) {
         // Mode 0 is the city level mode this bot knows how to play.
-        if (game::MainMenuManager::modeIndex != 0) TapIfShown("ModeSelection/ModeCard0");
+        if (game::MainMenuManager::modeIndex != game::GameModes::LevelBased) TapIfShown("ModeSelection/ModeCard0");
         else TapIfShown("ModeSelection/SelectModeButton");
     } else if (Shown("PlayerSelectionPanel")) {
         if (wait_ > 0) return;

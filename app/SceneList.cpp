@@ -8,6 +8,7 @@
 #include "content/showroom/Showroom.h"
 #include "content/splash/SplashScene.h"
 #include "engine/core/Scene.h"
+#include "game/GameScenes.h"
 #include "game/ads/AdSettings.h"
 #include "game/menu/MenuLinks.h"
 
@@ -25,9 +26,9 @@ struct Entry {
 // The game's three scenes (build indexes 0, 1, 2), then the tool scenes.
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries{
-        {"splash", &content::RegisterSplashScene},
-        {"MAINMENU", &content::RegisterMenuScene},
-        {"GamePlayBackUp", &content::RegisterLevelScene},
+        {game::GameScenes::Splash, &content::RegisterSplashScene},
+        {game::GameScenes::Menu, &content::RegisterMenuScene},
+        {game::GameScenes::Level, &content::RegisterLevelScene},
         {"showroom", &content::RegisterShowroom},
         {"physicsdemo", &content::RegisterPhysicsDemo},
         {"city", &content::RegisterCityScene},
@@ -47,7 +48,7 @@ void RegisterScenes() {
     for (const Entry& e : Entries()) e.registerScene();
 }
 
-std::string FirstScene() { return "splash"; }
+std::string FirstScene() { return game::GameScenes::Splash; }
 
 std::string SceneList() {
     std::string out;

@@ -272,7 +272,7 @@ void CityBuilder::BakeNavMesh() {
         sources.AddBox({c.x, t.sidewalkHeight * 0.5f, c.y}, {s.x, t.sidewalkHeight * 0.5f, s.y});
     }
     for (const BuildingPlan& p : city.buildings)
-        sources.AddBox({p.center.x, t.sidewalkHeight + p.size.y * 0.5f, p.center.y}, p.size * 0.5f, eng::Quat(1, 0, 0, 0),
+        sources.AddBox({p.center.x, t.sidewalkHeight + p.size.y * 0.5f, p.center.y}, p.size * 0.5f, eng::Quaternion::identity,
                        eng::NavArea::NotWalkable);
     last = {t.seed, t.blocksPerSide, t.extent(), t.sidewalkHeight, eng::NavMeshBuilder::Bake(sources, NavSettings())};
 }

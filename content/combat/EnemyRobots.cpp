@@ -82,7 +82,7 @@ eng::Prefab DeathBlast() {
     return {"EnemyDeath", []() -> eng::GameObject& {
                 eng::GameObject& go = eng::GameObject::Create("EnemyDeath");
                 go.layer = Layers::Effect;
-                eng::Instantiate(PowerEffects::HammerImpact(), go.transform().position(), eng::Quat{1, 0, 0, 0}, &go.transform());
+                eng::Instantiate(PowerEffects::HammerImpact(), go.transform().position(), eng::Quaternion::identity, &go.transform());
                 return go;
             }};
 }

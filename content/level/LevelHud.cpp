@@ -3,6 +3,7 @@
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelHotkeys.h"
 #include "content/menu/MenuTuning.h"
+#include "content/uikit/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,58 +26,7 @@ namespace {
 using game::MainManager;
 using game::TransformHandler;
 
-const eng::Color kPanel{0.05f, 0.08f, 0.14f, 0.82f};
-const eng::Color kCard{0.10f, 0.14f, 0.24f, 0.95f};
-const eng::Color kGold{1.0f, 0.78f, 0.18f, 1.0f};
-const eng::Color kCyan{0.35f, 0.9f, 1.0f, 1.0f};
-const eng::Color kGreen{0.25f, 0.78f, 0.38f, 1.0f};
-const eng::Color kRed{0.86f, 0.26f, 0.24f, 1.0f};
-const eng::Color kBlue{0.22f, 0.5f, 0.95f, 1.0f};
-// The whole run shows a full-width banner across the top of the screen, 90 reference pixels
-// high; the top row of the HUD sits below it so the banner never hides a number.
-constexpr float kBannerBand = 90.0f;
-
-eng::Image& Rounded(const char* name, eng::Transform& parent, eng::Color color, eng::Vec2 anchor, eng::Vec2 size,
-                    eng::Vec2 pos = {0, 0}) {
-    eng::Image& img = eng::CreateImage(name, parent, color);
-    img.sprite = eng::Sprites::RoundedRect(22);
-    img.type = eng::ImageType::Sliced;
-    img.GetComponent<eng::RectTransform>()->PinTo(anchor, size, pos);
-    return img;
-}
-
-eng::Text& Label(const char* name, eng::Transform& parent, const std::string& text, float size, eng::Color color,
-                 eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
-    eng::Text& t = eng::CreateText(name, parent, text, size, color);
-    t.alignment = align;
-    t.outlineWidth = 2.0f;
-    return t;
-}
-
-eng::Text& LabelAt(const char* name, eng::Transform& parent, const std::string& text, float size, eng::Color color,
-                   eng::Vec2 anchor, eng::Vec2 box, eng::Vec2 pos) {
-    eng::Text& t = Label(name, parent, text, size, color);
-    t.GetComponent<eng::RectTransform>()->PinTo(anchor, box, pos);
-    return t;
-}
-
-eng::Button& Action(const char* name, eng::Transform& parent, const char* label, eng::Color color, eng::Vec2 anchor,
-                    eng::Vec2 size, eng::Vec2 pos, std::function<void()> onClick) {
-    eng::Button& b = eng::CreateButton(name, parent, label, size);
-    b.GetComponent<eng::RectTransform>()->PinTo(anchor, size, pos);
-    if (auto* img = b.GetComponent<eng::Image>()) {
-        img->sprite = eng::Sprites::RoundedRect(28);
-        img->type = eng::ImageType::Sliced;
-        img->color = color;
-    }
-    if (eng::Transform* t = b.transform().Find("Text"))
-        if (auto* text = t->gameObject().GetComponent<eng::Text>()) {
-            text->fontSize = size.y * 0.42f;
-            text->outlineWidth = 1.5f;
-        }
-    b.onClick.AddListener(std::move(onClick));
-    return b;
-}
+using namespace UiKit;
 
 /// Calls `op` on the live manager, if there is one (buttons outlive nothing, but be safe).
 std::function<void()> OnManager(void (MainManager::*op)()) {
@@ -90,12 +40,6 @@ std::function<void()> OnForms(void (TransformHandler::*op)()) {
     };
 }
 
-eng::GameObject& Screen(const char* name, eng::Transform& canvas, eng::Color shade) {
-    eng::Image& cover = eng::CreateImage(name, canvas, shade);
-    cover.GetComponent<eng::RectTransform>()->StretchToParent();
-    return cover.gameObject();
-}
-
 eng::GameObject& PopUp(const char* name, eng::Transform& parent, const char* text, eng::Color color, float y) {
     eng::Text& t = LabelAt(name, parent, text, 54, color, {0.5f, 0.5f}, {900, 80}, {0, y});
     t.gameObject().AddComponent<game::HideAfterDelay>().delay = 1.5f;
@@ -105,7 +49,7 @@ eng::GameObject& PopUp(const char* name, eng::Transform& parent, const char* tex
 
 void BuildScoreBlock(MainManager& mm, eng::Transform& hud) {
     // 440 wide, so a 4:3 window (1660 units) still has room between it and the health bars.
-    eng::Image& block = Rounded("ScorePanel", hud, kPanel, {0, 1}, {440, 200}, {40, -40 - kBannerBand});
+    eng::Image& block = Rounded("ScorePanel", hud, kOverlay, {0, 1}, {440, 200}, {40, -40 - kBannerBand});
     mm.scorePanel = block.gameObject();
     eng::GameObject& line = eng::CreateUiObject("ScoreLine", block.transform()).gameObject();
     line.GetComponent<eng::RectTransform>()->StretchToParent();
@@ -113,19 +57,19 @@ void BuildScoreBlock(MainManager& mm, eng::Transform& hud) {
     mm.scoreText = LabelAt("Score", line.transform(), "0 / 0", 56, eng::Color::White(), {0.5f, 0.5f}, {400, 64}, {0, 0});
     mm.levelNumberText = LabelAt("LevelNumber", block.transform(), "LEVEL 1", 30, kGold, {0.5f, 0}, {400, 40}, {0, 28});
 
-    eng::Image& secondary = Rounded("SecondaryObjective", hud, kPanel, {0.5f, 1}, {420, 70}, {0, -190 - kBannerBand});
+    eng::Image& secondary = Rounded("SecondaryObjective", hud, kOverlay, {0.5f, 1}, {420, 70}, {0, -190 - kBannerBand});
     mm.SecondaryObjective = secondary.gameObject();
-    mm.SecondaryObjectiveText = Label("SecondaryObjectiveText", secondary.transform(), "0 / 0", 34, eng::Color::White());
+    mm.SecondaryObjectiveText = Caption("SecondaryObjectiveText", secondary.transform(), "0 / 0", 34, eng::Color::White());
     secondary.gameObject().SetActive(false);
 }
 
 void BuildCounters(MainManager& mm, eng::Transform& hud) {
     auto counter = [&](const char* name, float y, eng::Color tint) -> eng::Text& {
-        eng::Image& pill = Rounded(name, hud, kPanel, {1, 1}, {300, 80}, {-170, y - kBannerBand});
+        eng::Image& pill = Rounded(name, hud, kOverlay, {1, 1}, {300, 80}, {-170, y - kBannerBand});
         eng::Image& icon = eng::CreateImage("Icon", pill.transform(), tint);
         icon.sprite = eng::Sprites::Circle();
         icon.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {56, 56}, {16, 0});
-        eng::Text& value = Label("Value", pill.transform(), "0", 40, eng::Color::White(), eng::TextAnchor::MiddleRight);
+        eng::Text& value = Caption("Value", pill.transform(), "0", 40, eng::Color::White(), eng::TextAnchor::MiddleRight);
         value.GetComponent<eng::RectTransform>()->PinTo({1, 0.5f}, {190, 70}, {-24, 0});
         return value;
     };
@@ -134,7 +78,7 @@ void BuildCounters(MainManager& mm, eng::Transform& hud) {
 }
 
 void BuildHealthBars(MainManager& mm, eng::Transform& hud) {
-    eng::Image& block = Rounded("HealthBars", hud, kPanel, {0.5f, 1}, {640, 120}, {0, -40 - kBannerBand});
+    eng::Image& block = Rounded("HealthBars", hud, kOverlay, {0.5f, 1}, {640, 120}, {0, -40 - kBannerBand});
     auto& focus = block.gameObject().AddComponent<HealthBarsFocus>();
     focus.healthCaption = LabelAt("RobotHealthCaption", block.transform(), "HEALTH", 24, {0.7f, 0.78f, 0.9f, 1}, {0, 1},
                                   {150, 40}, {24, -24});
@@ -152,7 +96,7 @@ void BuildHealthBars(MainManager& mm, eng::Transform& hud) {
 }
 
 void BuildObjective(MainManager& mm, eng::Transform& panels, int mode) {
-    eng::GameObject& screen = Screen("objectivePanel", panels, {0, 0, 0, 0.55f});
+    eng::GameObject& screen = Backdrop("objectivePanel", panels, {0, 0, 0, 0.55f}, true).gameObject();
     mm.objectivePanel = screen;
     eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {1000, 560});
     const auto& names = MenuTuning::ModeNames;
@@ -166,20 +110,20 @@ void BuildObjective(MainManager& mm, eng::Transform& panels, int mode) {
 }
 
 void BuildCompleted(MainManager& mm, eng::Transform& panels) {
-    eng::GameObject& screen = Screen("CompletedPanel", panels, {0, 0, 0, 0.6f});
+    eng::GameObject& screen = Backdrop("CompletedPanel", panels, {0, 0, 0, 0.6f}, true).gameObject();
     mm.CompletedPanel = screen;
     eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {1100, 700});
     LabelAt("Title", card.transform(), "LEVEL COMPLETE", 76, kGold, {0.5f, 1}, {1000, 100}, {0, -80});
-    eng::Image& coinsRow = Rounded("CoinsRow", card.transform(), kPanel, {0.5f, 0.5f}, {620, 100}, {0, 90});
+    eng::Image& coinsRow = Rounded("CoinsRow", card.transform(), kOverlay, {0.5f, 0.5f}, {620, 100}, {0, 90});
     eng::Image& coin = eng::CreateImage("Icon", coinsRow.transform(), kGold);
     coin.sprite = eng::Sprites::Circle();
     coin.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {64, 64}, {60, 0});
-    mm.rewardText = Label("Reward", coinsRow.transform(), "0", 54, eng::Color::White());
-    eng::Image& gemsRow = Rounded("DiamondsRow", card.transform(), kPanel, {0.5f, 0.5f}, {620, 100}, {0, -30});
+    mm.rewardText = Caption("Reward", coinsRow.transform(), "0", 54, eng::Color::White());
+    eng::Image& gemsRow = Rounded("DiamondsRow", card.transform(), kOverlay, {0.5f, 0.5f}, {620, 100}, {0, -30});
     eng::Image& gem = eng::CreateImage("Icon", gemsRow.transform(), kCyan);
     gem.sprite = eng::Sprites::Circle();
     gem.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {64, 64}, {60, 0});
-    mm.diamondsRewardTxt = Label("DiamondsReward", gemsRow.transform(), "0", 54, eng::Color::White());
+    mm.diamondsRewardTxt = Caption("DiamondsReward", gemsRow.transform(), "0", 54, eng::Color::White());
     Action("Home", card.transform(), "HOME", kBlue, {0.5f, 0}, {280, 110}, {-330, 100}, OnManager(&MainManager::Home));
     Action("Restart", card.transform(), "RESTART", kBlue, {0.5f, 0}, {280, 110}, {0, 100},
            OnManager(&MainManager::Restart));
@@ -200,7 +144,7 @@ void BuildCompleted(MainManager& mm, eng::Transform& panels) {
 }
 
 void BuildFailed(MainManager& mm, eng::Transform& panels) {
-    eng::GameObject& screen = Screen("failedPanel", panels, {0.15f, 0, 0, 0.65f});
+    eng::GameObject& screen = Backdrop("failedPanel", panels, {0.15f, 0, 0, 0.65f}, true).gameObject();
     mm.failedPanel = screen;
     eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {900, 520});
     LabelAt("Title", card.transform(), "LEVEL FAILED", 76, kRed, {0.5f, 1}, {860, 100}, {0, -90});
@@ -213,8 +157,8 @@ void BuildFailed(MainManager& mm, eng::Transform& panels) {
 }
 
 void BuildPause(MainManager& mm, eng::Transform& hud, eng::Transform& panels) {
-    Action("PauseButton", hud, "II", kPanel, {1, 1}, {100, 100}, {-40, -40 - kBannerBand}, OnManager(&MainManager::Pause));
-    eng::GameObject& screen = Screen("pausePanel", panels, {0, 0, 0, 0.6f});
+    Action("PauseButton", hud, "II", kOverlay, {1, 1}, {100, 100}, {-40, -40 - kBannerBand}, OnManager(&MainManager::Pause));
+    eng::GameObject& screen = Backdrop("pausePanel", panels, {0, 0, 0, 0.6f}, true).gameObject();
     mm.pausePanel = screen;
     eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {700, 620});
     LabelAt("Title", card.transform(), "PAUSED", 76, eng::Color::White(), {0.5f, 1}, {600, 100}, {0, -80});
@@ -227,7 +171,7 @@ void BuildPause(MainManager& mm, eng::Transform& hud, eng::Transform& panels) {
 }
 
 void BuildRateUs(MainManager& mm, eng::Transform& panels) {
-    eng::GameObject& screen = Screen("rateUsPanel", panels, {0, 0, 0, 0.4f});
+    eng::GameObject& screen = Backdrop("rateUsPanel", panels, {0, 0, 0, 0.4f}, true).gameObject();
     mm.rateUsPanel = screen;
     eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {760, 420}, {0, 0});
     LabelAt("Title", card.transform(), "Enjoying the game?", 52, kGold, {0.5f, 1}, {700, 90}, {0, -80});
@@ -240,7 +184,7 @@ void BuildRateUs(MainManager& mm, eng::Transform& panels) {
 }
 
 void BuildLoading(MainManager& mm, eng::Transform& top) {
-    eng::GameObject& screen = Screen("loading", top, {0.02f, 0.03f, 0.06f, 1});
+    eng::GameObject& screen = Backdrop("loading", top, {0.02f, 0.03f, 0.06f, 1}, true).gameObject();
     LabelAt("Text", screen.transform(), "LOADING...", 64, eng::Color::White(), {0.5f, 0.5f}, {800, 100}, {0, 0});
     mm.loading = screen;
     screen.SetActive(false);
@@ -283,12 +227,12 @@ void BuildDrivingControls(MainManager& mm, TransformHandler& th) {
 void BuildTutorialHints(MainManager& mm, eng::Transform& hud) {
     const char* hints[] = {"Hold FIRE to attack", "Swipe right to look around", "Push the stick right to move"};
     for (const char* hint : hints) {
-        eng::Image& card = Rounded("TutorialHint", hud, kPanel, {0.5f, 0.5f}, {900, 110}, {0, 200});
-        Label("Text", card.transform(), hint, 44, kGold);
+        eng::Image& card = Rounded("TutorialHint", hud, kOverlay, {0.5f, 0.5f}, {900, 110}, {0, 200});
+        Caption("Text", card.transform(), hint, 44, kGold);
         card.gameObject().SetActive(false);
         mm.TutorialObjects.push_back(card.gameObject());
     }
-    eng::GameObject& black = Screen("BlackScreen", hud, eng::Color::Black());
+    eng::GameObject& black = Backdrop("BlackScreen", hud, eng::Color::Black(), true).gameObject();
     mm.BlackScreen = black;
 }
 

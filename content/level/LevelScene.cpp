@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
+#include "game/GameScenes.h"
 #include "game/enemies/AIContoller.h"
 #include "game/enemies/CreateAI.h"
 #include "game/enemies/DamageManager.h"
@@ -128,7 +129,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
 }  // namespace
 
 void RegisterLevelScene() {
-    eng::SceneManager::RegisterScene("GamePlayBackUp", 2, [](eng::SceneBuild& build) {
+    eng::SceneManager::RegisterScene(game::GameScenes::Level, game::GameScenes::LevelIndex, [](eng::SceneBuild& build) {
         auto city = CityBuilder::Create();
         auto places = std::make_shared<Places>(PlanPlaces(*city->layout()));
         build.Step(BuildSkyAndSun);

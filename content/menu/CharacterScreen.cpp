@@ -5,7 +5,7 @@
 #include "content/bodies/RobotBody.h"
 #include "content/menu/EarnedCharacterNote.h"
 #include "content/menu/MenuBodies.h"
-#include "content/menu/MenuKit.h"
+#include "content/uikit/UiKit.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuTuning.h"
 #include "content/menu/ReapplySkins.h"
@@ -27,7 +27,7 @@ namespace content {
 namespace {
 
 using eng::Vec3;
-using namespace MenuKit;
+using namespace UiKit;
 
 /// The showroom sits far from the yard, so neither camera sees the other's models.
 const Vec3 kShowroom{300, 0, 0};

@@ -1,7 +1,7 @@
 // The level grid every mode shares: four pages of four level buttons (each with its lock, label,
 // mode-7 marker and highlight, in that order), page arrows, the career bar, a description of the
 // selected level and the play button.
-#include "content/menu/MenuKit.h"
+#include "content/uikit/UiKit.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuTuning.h"
 #include "content/menu/ModeNameLabel.h"
@@ -18,7 +18,7 @@
 namespace content {
 namespace {
 
-using namespace MenuKit;
+using namespace UiKit;
 using eng::Vec2;
 
 /// Side of a level button and the distance between neighbours: four of them and the page arrows

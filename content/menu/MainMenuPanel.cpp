@@ -1,15 +1,16 @@
 // The main menu: the title, both balances with their video offers, PLAY, the spin wheel and the
 // buttons of the pop-up. The panel itself has no graphic, so taps between the buttons reach the
 // showpieces behind it.
-#include "content/menu/MenuKit.h"
+#include "content/uikit/UiKit.h"
 #include "content/menu/MenuParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/behaviours/Show.h"
 #include "game/menu/MainMenuManager.h"
 
 namespace content {
 
-using namespace MenuKit;
+using namespace UiKit;
 
 void BuildMainMenuPanel(MenuParts& parts) {
     game::MainMenuManager& m = *parts.menu;
@@ -26,10 +27,10 @@ void BuildMainMenuPanel(MenuParts& parts) {
     tag.GetComponent<eng::RectTransform>()->PinTo({0, 1}, {720, 50}, {60, kTopRow - 140});
 
     m.CoinsText.emplace_back(&Counter("Coins", panel.transform(), {1, 1}, {-390, kTopRow}, Currency::Coins, [menu] {
-        if (menu) game::MainMenuManager::Show(menu->watchCoinAdPanel, true);
+        if (menu) game::Show(menu->watchCoinAdPanel, true);
     }));
     m.DiamondText.emplace_back(&Counter("Diamonds", panel.transform(), {1, 1}, {-40, kTopRow}, Currency::Diamonds, [menu] {
-        if (menu) game::MainMenuManager::Show(menu->watchDiamondAdPanel, true);
+        if (menu) game::Show(menu->watchDiamondAdPanel, true);
     }));
 
     eng::Button& play = Btn("PlayButton", panel.transform(), "PLAY", {420, 150}, {0, 0}, kGood, [menu] {

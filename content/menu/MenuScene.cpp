@@ -4,6 +4,7 @@
 #include "content/menu/MenuTuning.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/GameScenes.h"
 #include "game/ads/AdsManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuLinks.h"
@@ -46,6 +47,6 @@ void BuildMenuScene(eng::SceneBuild& build) {
 
 }  // namespace
 
-void RegisterMenuScene() { eng::SceneManager::RegisterScene("MAINMENU", 1, BuildMenuScene); }
+void RegisterMenuScene() { eng::SceneManager::RegisterScene(game::GameScenes::Menu, game::GameScenes::MenuIndex, BuildMenuScene); }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 // The mode selection: nine cards (a gradient, a title and a line each) with their highlight
 // frames, the video counter on card 1, lock icons and prices on cards 3 and 8, the select-mode
 // and back buttons, and the advanced-mode panel that card 3 opens once it is bought.
-#include "content/menu/MenuKit.h"
+#include "content/uikit/UiKit.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuTuning.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +15,7 @@
 namespace content {
 namespace {
 
-using namespace MenuKit;
+using namespace UiKit;
 using eng::Color;
 using eng::Vec2;
 

@@ -1,6 +1,6 @@
 // The confirmation pop-up: one panel for the rate, more-games, privacy and exit questions. The
 // main menu's buttons are wired by PopUpManager when the scene starts (rate directly here).
-#include "content/menu/MenuKit.h"
+#include "content/uikit/UiKit.h"
 #include "content/menu/MenuParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +9,7 @@
 
 namespace content {
 
-using namespace MenuKit;
+using namespace UiKit;
 
 void BuildPopUp(MenuParts& parts) {
     eng::GameObject& host = Screen("PopUp", parts.canvas->transform(), true);

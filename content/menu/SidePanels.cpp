@@ -1,12 +1,13 @@
 // The menu's side panels: the racing and wheel panels, the rewarded offers and their answers,
 // the two unlock questions, the purchase notices, the loading screen and the first-launch cover.
-#include "content/menu/MenuKit.h"
+#include "content/uikit/UiKit.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuTuning.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprites.h"
+#include "game/behaviours/Show.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/StartGame.h"
 
@@ -15,7 +16,7 @@
 namespace content {
 namespace {
 
-using namespace MenuKit;
+using namespace UiKit;
 
 /// A question box: title, text, a YES button calling `yes` and a NO button hiding it.
 eng::GameObject& Question(const std::string& name, eng::Transform& parent, const std::string& title,
@@ -83,7 +84,7 @@ void BuildSidePanels(MenuParts& parts) {
                                   "Watch a video for " + std::to_string(game::MainMenuManager::kCoinsPerVideo) + " coins?", "WATCH",
                                   [menu] {
                                       if (!menu) return;
-                                      game::MainMenuManager::Show(menu->watchCoinAdPanel, false);
+                                      game::Show(menu->watchCoinAdPanel, false);
                                       menu->WatchVideoAdCoins();
                                   },
                                   Hide);
@@ -92,7 +93,7 @@ void BuildSidePanels(MenuParts& parts) {
                                      "WATCH",
                                      [menu] {
                                          if (!menu) return;
-                                         game::MainMenuManager::Show(menu->watchDiamondAdPanel, false);
+                                         game::Show(menu->watchDiamondAdPanel, false);
                                          menu->WatchVideoAdDiamonds();
                                      },
                                      Hide);

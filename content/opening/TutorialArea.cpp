@@ -4,6 +4,7 @@
 #include "content/combat/EnemyRobots.h"
 #include "content/opening/OpeningTuning.h"
 #include "content/sounds/SoundBank.h"
+#include "content/uikit/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -27,7 +28,7 @@ namespace T = OpeningTuning;
 using eng::Color;
 using eng::Vec3;
 
-const Color kGold{1.0f, 0.78f, 0.18f, 1.0f};
+using UiKit::kGold;
 
 eng::MeshPtr YardMesh() {
     static const eng::MeshPtr mesh = [] {

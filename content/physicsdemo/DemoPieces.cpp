@@ -59,7 +59,7 @@ void NavBake::Start() {
         if (c->isTrigger() || c->attachedRigidbody()) continue;
         const eng::Bounds b = c->bounds();
         const bool ground = c->gameObject().name == "Ground";
-        sources.AddBox(b.center, b.extents, eng::Quat(1, 0, 0, 0), ground ? eng::NavArea::Walkable : eng::NavArea::NotWalkable);
+        sources.AddBox(b.center, b.extents, eng::Quaternion::identity, ground ? eng::NavArea::Walkable : eng::NavArea::NotWalkable);
     }
     eng::NavMeshBuilder::Bake(sources, eng::NavMeshBuildSettings::People());
 }

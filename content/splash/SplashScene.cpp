@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/GameScenes.h"
 #include "game/ads/AdsManager.h"
 #include "game/menu/MenuLinks.h"
 #include "game/menu/SplashScreen.h"
@@ -54,7 +55,7 @@ void BuildSplash() {
 }  // namespace
 
 void RegisterSplashScene() {
-    eng::SceneManager::RegisterScene("splash", 0, [](eng::SceneBuild& b) { b.Step(BuildSplash); });
+    eng::SceneManager::RegisterScene(game::GameScenes::Splash, game::GameScenes::SplashIndex, [](eng::SceneBuild& b) { b.Step(BuildSplash); });
 }
 
 }  // namespace content

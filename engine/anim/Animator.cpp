@@ -252,8 +252,8 @@ void Animator::AdvanceRun(Run& r, double seconds, Vec3& rootMove, Quat& rootTurn
             // Each pass moves the root in its own frame at the pass's start.
             for (const ClipPass& p : passes_) {
                 const float a = static_cast<float>(p.from), b = static_cast<float>(p.to);
-                const Quat q0 = rot ? UnpackQuat(rot->Sample(a)) : Quat(1, 0, 0, 0);
-                const Quat q1 = rot ? UnpackQuat(rot->Sample(b)) : Quat(1, 0, 0, 0);
+                const Quat q0 = rot ? UnpackQuat(rot->Sample(a)) : Quaternion::identity;
+                const Quat q1 = rot ? UnpackQuat(rot->Sample(b)) : Quaternion::identity;
                 const Vec3 d = pos ? Vec3(pos->Sample(b) - pos->Sample(a)) : Vec3(0);
                 rootMove += rootTurn * (glm::inverse(q0) * d);
                 rootTurn = glm::normalize(rootTurn * (glm::inverse(q0) * q1));
@@ -424,7 +424,7 @@ void Animator::FireEvents() {
 void Animator::ApplyRootMotion(const Vec3& move, const Quat& turn) {
     if (!applyRootMotion) {
         deltaPosition_ = Vec3(0);
-        deltaRotation_ = Quat(1, 0, 0, 0);
+        deltaRotation_ = Quaternion::identity;
         return;
     }
     Transform& t = transform();

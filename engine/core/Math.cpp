@@ -30,7 +30,7 @@ Vec3 EulerFromQuat(const Quat& qIn) {
 
 Quat LookRotation(const Vec3& forwardIn, const Vec3& upIn) {
     const float len = glm::length(forwardIn);
-    if (len < 1e-6f) return Quat(1, 0, 0, 0);
+    if (len < 1e-6f) return Quaternion::identity;
     const Vec3 f = forwardIn / len;
     Vec3 r = glm::cross(upIn, f);
     if (glm::length(r) < 1e-6f) {

@@ -30,6 +30,11 @@ inline constexpr Vec3 right{1, 0, 0};
 inline constexpr Vec3 left{-1, 0, 0};
 }  // namespace Vector3
 
+namespace Quaternion {
+/// No rotation (w = 1).
+inline constexpr Quat identity{1, 0, 0, 0};
+}  // namespace Quaternion
+
 namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;

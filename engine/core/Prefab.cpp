@@ -29,43 +29,40 @@ GameObject& CloneTree(const GameObject& src, Transform* parent, bool isRoot) {
     return copy;
 }
 
-}  // namespace
+struct Placement {
+    Vec3 position;
+    Quat rotation;
+};
 
-GameObject& Instantiate(const Prefab& prefab) {
+/// Every Instantiate: build the tree, hang it under `parent`, place it, then wake the tree as a
+/// whole. A placed copy keeps its world pose through the reparenting (it is set right after);
+/// an unplaced one keeps its local pose, so it lands where it sat relative to its old parent.
+GameObject& Construct(const std::function<GameObject&()>& make, Transform* parent, const Placement* at) {
     Engine& e = Engine::Get();
     e.BeginConstruction();
-    GameObject& root = prefab.build();
+    GameObject& root = make();
+    if (parent) root.transform().SetParent(parent, at != nullptr);
+    if (at) root.transform().SetPositionAndRotation(at->position, at->rotation);
     e.EndConstruction(&root);
     return root;
 }
 
+}  // namespace
+
+GameObject& Instantiate(const Prefab& prefab) { return Construct(prefab.build, nullptr, nullptr); }
+
 GameObject& Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Transform* parent) {
-    Engine& e = Engine::Get();
-    e.BeginConstruction();
-    GameObject& root = prefab.build();
-    if (parent) root.transform().SetParent(parent, true);
-    root.transform().SetPositionAndRotation(position, rotation);
-    e.EndConstruction(&root);
-    return root;
+    const Placement at{position, rotation};
+    return Construct(prefab.build, parent, &at);
 }
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
-    Engine& e = Engine::Get();
-    e.BeginConstruction();
-    GameObject& root = CloneTree(original, nullptr, true);
-    if (parent) root.transform().SetParent(parent, false);
-    e.EndConstruction(&root);
-    return root;
+    return Construct([&]() -> GameObject& { return CloneTree(original, nullptr, true); }, parent, nullptr);
 }
 
 GameObject& Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation, Transform* parent) {
-    Engine& e = Engine::Get();
-    e.BeginConstruction();
-    GameObject& root = CloneTree(original, nullptr, true);
-    if (parent) root.transform().SetParent(parent, true);
-    root.transform().SetPositionAndRotation(position, rotation);
-    e.EndConstruction(&root);
-    return root;
+    const Placement at{position, rotation};
+    return Construct([&]() -> GameObject& { return CloneTree(original, nullptr, true); }, parent, &at);
 }
 
 void Destroy(GameObject& obj, float delay) { Engine::Get().QueueDestroy(obj, delay); }

@@ -28,6 +28,12 @@ const MaterialPtr& MissingMaterial() {
     return m;
 }
 
+/// The material a submesh is drawn with: the renderer's own slot rule, magenta where it has none.
+MaterialPtr MaterialOrMissing(const MeshRenderer& r, int submesh) {
+    MaterialPtr m = r.MaterialFor(submesh);
+    return m ? m : MissingMaterial();
+}
+
 bool InMask(uint32_t mask, int layer) { return (mask & (1u << (static_cast<unsigned>(layer) & 31u))) != 0; }
 
 }  // namespace
@@ -190,10 +196,8 @@ void Renderer::PlanCamera(const Camera& cam, CameraPass& pass) {
         ++stats_.renderersDrawn;
         const float distance = glm::length(worldBounds_[i].center - pass.position);
         const int subs = r->mesh->subMeshCount();
-        const auto& mats = r->materials();
         for (int s = 0; s < subs; ++s) {
-            const Material* m = mats.empty() ? MissingMaterial().get() : mats[static_cast<size_t>(std::min(s, static_cast<int>(mats.size()) - 1))].get();
-            if (!m) m = MissingMaterial().get();
+            const Material* m = MaterialOrMissing(*r, s).get();  // kept alive by the renderer or MissingMaterial
             if (m->isSky()) continue;
             scratch_.push_back({r, r->mesh.get(), m, s, distance, m->isTransparent(), r->isStatic && instancing});
         }
@@ -208,40 +212,13 @@ void Renderer::PlanCamera(const Camera& cam, CameraPass& pass) {
     });
     std::stable_sort(opaqueEnd, scratch_.end(), [](const Candidate& a, const Candidate& b) { return a.distance > b.distance; });
 
-    auto materialPtr = [](const Candidate& c) -> MaterialPtr {
-        const auto& mats = c.renderer->materials();
-        if (mats.empty()) return MissingMaterial();
-        const MaterialPtr& m = mats[static_cast<size_t>(std::min(c.submesh, static_cast<int>(mats.size()) - 1))];
-        return m ? m : MissingMaterial();
-    };
     const size_t opaqueCount = static_cast<size_t>(opaqueEnd - scratch_.begin());
-    size_t i = 0;
-    while (i < scratch_.size()) {
-        const Candidate& head = scratch_[i];
-        size_t end = i + 1;
-        if (i < opaqueCount && head.isStatic)
-            while (end < opaqueCount && scratch_[end].isStatic && scratch_[end].mesh == head.mesh &&
-                   scratch_[end].material == head.material && scratch_[end].submesh == head.submesh &&
-                   scratch_[end].renderer->receiveShadows == head.renderer->receiveShadows)
-                ++end;
-        DrawItem item;
-        item.mesh = head.renderer->mesh;
-        item.material = materialPtr(head);
-        item.submesh = head.submesh;
-        item.firstInstance = static_cast<uint32_t>(plan_.instances.size());
-        item.instanceCount = static_cast<uint32_t>(end - i);
-        item.transparent = head.transparent;
-        item.receiveShadows = head.renderer->receiveShadows;
-        item.distance = head.distance;
-        for (size_t k = i; k < end; ++k) {
-            plan_.instances.push_back(scratch_[k].renderer->transform().localToWorldMatrix());
-            plan_.instanceOwners.push_back(scratch_[k].renderer);
-        }
-        pass.items.push_back(std::move(item));
-        if (i < opaqueCount) pass.opaqueCount = pass.items.size();
-        i = end;
-    }
-    if (opaqueCount == 0) pass.opaqueCount = 0;
+    AppendRuns(0, opaqueCount, true, [](const Candidate& head, const Candidate& c) {
+        return c.mesh == head.mesh && c.material == head.material && c.submesh == head.submesh &&
+               c.renderer->receiveShadows == head.renderer->receiveShadows;
+    }, pass.items);
+    pass.opaqueCount = pass.items.size();
+    AppendRuns(opaqueCount, scratch_.size(), false, nullptr, pass.items);
 }
 
 void Renderer::PlanShadows() {
@@ -301,22 +278,35 @@ void Renderer::PlanShadows() {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         return a.isStatic > b.isStatic;
     });
-    size_t i = 0;
-    while (i < scratch_.size()) {
+    AppendRuns(0, scratch_.size(), true, [](const Candidate& head, const Candidate& c) { return c.mesh == head.mesh; },
+               sp.items);
+    stats_.shadowCasters += static_cast<int>(scratch_.size());
+}
+
+void Renderer::AppendRuns(size_t first, size_t last, bool batch, bool (*sameRun)(const Candidate&, const Candidate&),
+                          std::vector<DrawItem>& items) {
+    size_t i = first;
+    while (i < last) {
+        const Candidate& head = scratch_[i];
         size_t end = i + 1;
-        if (scratch_[i].isStatic)
-            while (end < scratch_.size() && scratch_[end].isStatic && scratch_[end].mesh == scratch_[i].mesh) ++end;
+        if (batch && head.isStatic)
+            while (end < last && scratch_[end].isStatic && sameRun(head, scratch_[end])) ++end;
         DrawItem item;
-        item.mesh = scratch_[i].renderer->mesh;
-        item.submesh = -1;
+        item.mesh = head.renderer->mesh;
+        item.submesh = head.submesh;
         item.firstInstance = static_cast<uint32_t>(plan_.instances.size());
         item.instanceCount = static_cast<uint32_t>(end - i);
-        for (size_t k2 = i; k2 < end; ++k2) {
-            plan_.instances.push_back(scratch_[k2].renderer->transform().localToWorldMatrix());
-            plan_.instanceOwners.push_back(scratch_[k2].renderer);
+        if (head.material) {  // camera items; shadow casters are drawn with the depth shader alone
+            item.material = MaterialOrMissing(*head.renderer, head.submesh);
+            item.transparent = head.transparent;
+            item.receiveShadows = head.renderer->receiveShadows;
+            item.distance = head.distance;
         }
-        stats_.shadowCasters += static_cast<int>(end - i);
-        sp.items.push_back(std::move(item));
+        for (size_t k = i; k < end; ++k) {
+            plan_.instances.push_back(scratch_[k].renderer->transform().localToWorldMatrix());
+            plan_.instanceOwners.push_back(scratch_[k].renderer);
+        }
+        items.push_back(std::move(item));
         i = end;
     }
 }

@@ -155,6 +155,10 @@ private:
         bool transparent;
         bool isStatic;
     };
+    /// Appends scratch_[first, last) to `items` in order. With `batch`, a run of static candidates
+    /// for which `sameRun(head, next)` holds becomes one instanced item; the instances go to the plan.
+    void AppendRuns(size_t first, size_t last, bool batch, bool (*sameRun)(const Candidate&, const Candidate&),
+                    std::vector<DrawItem>& items);
     std::vector<Candidate> scratch_;
     std::vector<Bounds> worldBounds_;
 };

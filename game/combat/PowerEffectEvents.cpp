@@ -1,14 +1,11 @@
 #include "game/combat/PowerEffectEvents.h"
 
 #include "engine/anim/Animator.h"
+#include "game/behaviours/Show.h"
 #include "game/levelflow/MainManager.h"
 
 namespace game {
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 
 void Follow(const eng::Ref<eng::GameObject>& effect, const eng::Ref<eng::Transform>& point) {
     if (effect && point) effect->transform().SetPosition(point->position());
@@ -73,13 +70,13 @@ void PowerEffectEvents::AttackNewJump() {
 
 void PowerEffectEvents::ActivateEffect() {
     if (!Effect) return;
-    eng::Instantiate(*Effect, Effect->transform().position(), eng::Quat{1, 0, 0, 0}).SetActive(true);
+    eng::Instantiate(*Effect, Effect->transform().position(), eng::Quaternion::identity).SetActive(true);
 }
 
 void PowerEffectEvents::JumpEffect() {
     if (!jumpEffect) return;
     eng::GameObject& copy = eng::Instantiate(jumpEffect);
-    copy.transform().SetRotation(eng::Quat{1, 0, 0, 0});
+    copy.transform().SetRotation(eng::Quaternion::identity);
     copy.SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "game/behaviours/Show.h"
 #include "game/combat/Tornado.h"
 #include "game/enemies/DamageManager.h"
 #include "game/enemies/TranslateTowardsRobot.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr float kNormalDistance = 7.73f, kNormalHeight = 5.36f;  // the robot's everyday camera
 constexpr float kSprintDistance = 9.0f;
 constexpr float kJumpDistance = 10.0f, kJumpHeight = 9.0f;
-
-void Show(const eng::Ref<eng::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 
 /// The first receiver of the pull: a fresh one is added per run, the flag goes on the oldest.
 TranslateTowardsRobot& AddPull(eng::GameObject& target, eng::Transform& to) {
@@ -153,7 +150,7 @@ void PowersHandler::StopAudio() {
 void PowersHandler::hammerMagnet() {
     if (!MagnetPos) return;
     const auto hits = eng::Physics::BoxCastAll(MagnetPos->position(), eng::Vec3(kMagnetHalfSize), transform().forward(),
-                                               eng::Quat{1, 0, 0, 0}, kMagnetReach, eng::Physics::AllBut(kIgnoredLayer),
+                                               eng::Quaternion::identity, kMagnetReach, eng::Physics::AllBut(kIgnoredLayer),
                                                eng::QueryTriggerInteraction::Collide);
     for (const eng::RaycastHit& hit : hits) {
         if (!hit.collider || !IsMagnetTarget(*hit.collider)) continue;
@@ -164,7 +161,7 @@ void PowersHandler::hammerMagnet() {
 void PowersHandler::hammerMagnet_up() {
     if (!MagnetPos) return;
     const auto hits = eng::Physics::BoxCastAll(MagnetPos->position(), eng::Vec3(kMagnetHalfSize), transform().forward(),
-                                               eng::Quat{1, 0, 0, 0}, kMagnetReach, eng::Physics::AllBut(kIgnoredLayer),
+                                               eng::Quaternion::identity, kMagnetReach, eng::Physics::AllBut(kIgnoredLayer),
                                                eng::QueryTriggerInteraction::Collide);
     for (const eng::RaycastHit& hit : hits) {
         if (!hit.collider || !IsMagnetTarget(*hit.collider)) continue;
@@ -173,7 +170,7 @@ void PowersHandler::hammerMagnet_up() {
         liftPoint.transform().SetPosition(target.transform().position() + eng::Vec3{0, kLiftHeight, 0});
         AddPull(target, liftPoint.transform()).IstranslateUp = true;
         if (EnemyParticles) {
-            eng::GameObject& fx = eng::Instantiate(EnemyParticles, target.transform().position(), eng::Quat{1, 0, 0, 0},
+            eng::GameObject& fx = eng::Instantiate(EnemyParticles, target.transform().position(), eng::Quaternion::identity,
                                                    &target.transform());
             fx.transform().SetLocalScale(eng::Vec3(hit.collider->CompareTag("AIVehicle") ? 5.0f : 2.0f));
         }
@@ -188,7 +185,7 @@ void PowersHandler::HammerPowerCollider() {
         if (IsMagnetTarget(*c)) c->gameObject().SendMessage("ApplyKick", kick);
     }
     if (HitParticles) {
-        eng::GameObject& fx = eng::Instantiate(HitParticles, transform().position() + eng::Vec3{0, 3.5f, 0}, eng::Quat{1, 0, 0, 0});
+        eng::GameObject& fx = eng::Instantiate(HitParticles, transform().position() + eng::Vec3{0, 3.5f, 0}, eng::Quaternion::identity);
         eng::Destroy(fx, kEffectLifetime);
     }
     if (eng::GameObject* glow = Glow(0)) glow->SetActive(false);
@@ -230,7 +227,7 @@ void PowersHandler::SuperJumpCollider() {
     DamageAround();
     if (!superKickParticles) return;
     // The slam stays where it landed; its template removes itself.
-    eng::GameObject& fx = eng::Instantiate(superKickParticles, transform().position() + eng::Vec3{0, 2, 0}, eng::Quat{1, 0, 0, 0});
+    eng::GameObject& fx = eng::Instantiate(superKickParticles, transform().position() + eng::Vec3{0, 2, 0}, eng::Quaternion::identity);
     fx.transform().Rotate(eng::Vec3{-90.0f, 0.0f, 0.0f}, eng::Space::Self);
     fx.SetActive(true);
 }
@@ -238,7 +235,7 @@ void PowersHandler::SuperJumpCollider() {
 void PowersHandler::SuperKickCollider() {
     DamageAround();
     if (!superKickParticles) return;
-    eng::GameObject& fx = eng::Instantiate(superKickParticles, transform().position(), eng::Quat{1, 0, 0, 0});
+    eng::GameObject& fx = eng::Instantiate(superKickParticles, transform().position(), eng::Quaternion::identity);
     fx.transform().Rotate(eng::Vec3{-90.0f, 0.0f, 0.0f}, eng::Space::Self);
     eng::Destroy(fx, kEffectLifetime);
 }

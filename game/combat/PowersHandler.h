@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "game/Layers.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ public:
     static constexpr int kAreaDamage = 500;           ///< points the damage sphere deals
     static constexpr float kEffectLifetime = 1.5f;    ///< seconds the hammer and kick impacts stay
     /// The layer the magnet and the hammer leave out: the player's own bodies sit there.
-    static constexpr int kIgnoredLayer = 8;
+    static constexpr int kIgnoredLayer = Layers::Player;
 
     void OnDisable() override;
     const eng::OpTable& Ops() const override;

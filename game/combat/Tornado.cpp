@@ -19,7 +19,7 @@ void SprayHitEffects(eng::GameObject& root, const eng::Vec3& point, int count) {
     auto* fx = root.GetComponentInChildren<Effects>(true);
     if (!fx || !fx->Effect) return;
     for (int i = 0; i < count; ++i)
-        eng::Instantiate(fx->Effect, point + eng::Random::insideUnitSphere() * 0.5f, eng::Quat{1, 0, 0, 0}, &root.transform());
+        eng::Instantiate(fx->Effect, point + eng::Random::insideUnitSphere() * 0.5f, eng::Quaternion::identity, &root.transform());
 }
 
 void Tornado::OnEnable() {
@@ -39,7 +39,7 @@ void Tornado::OnTriggerEnter(eng::Collider& other) {
 
 void Tornado::Catch(eng::Collider& other, eng::GameObject& root) {
     if (auto* fx = root.GetComponentInChildren<Effects>(true); fx && fx->Effect)
-        eng::Instantiate(fx->Effect, root.transform().position(), eng::Quat{1, 0, 0, 0}, &root.transform());
+        eng::Instantiate(fx->Effect, root.transform().position(), eng::Quaternion::identity, &root.transform());
     SprayHitEffects(root, other.transform().position());
     caught.push_back(root);
     for (eng::Collider* c : root.GetComponentsInChildren<eng::Collider>(true)) c->SetEnabled(false);

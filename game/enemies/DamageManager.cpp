@@ -142,7 +142,7 @@ void DamageManager::Report() {
 
 void DamageManager::SpawnEffect(bool turned, float lifetime, bool keep) {
     if (!Effect) return;
-    eng::GameObject& fx = eng::Instantiate(Effect, transform().position() + eng::Vector3::up, eng::Quat{1, 0, 0, 0});
+    eng::GameObject& fx = eng::Instantiate(Effect, transform().position() + eng::Vector3::up, eng::Quaternion::identity);
     if (turned) fx.transform().Rotate(eng::Vec3{-90.0f, 0.0f, 0.0f}, eng::Space::Self);
     if (!keep) eng::Destroy(fx, lifetime);
 }

@@ -18,7 +18,7 @@ eng::GameObject* TransformEnemyToDog::SpawnHere(const eng::Prefab& prefab) {
                         gameObject().path());
         return nullptr;
     }
-    eng::GameObject& copy = eng::Instantiate(prefab, transform().position(), eng::Quat{1, 0, 0, 0});
+    eng::GameObject& copy = eng::Instantiate(prefab, transform().position(), eng::Quaternion::identity);
     copy.transform().Rotate(eng::Vec3{0.0f, transform().eulerAngles().y, 0.0f}, eng::Space::World);
     return &copy;
 }

@@ -1,15 +1,9 @@
 #include "game/levelflow/CutSceneHandler.h"
 
 #include "engine/core/Log.h"
+#include "game/behaviours/Show.h"
 
 namespace game {
-namespace {
-
-void Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-}  // namespace
 
 void CutSceneHandler::Awake() {
     if (!instance) instance = this;

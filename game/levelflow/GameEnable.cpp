@@ -2,16 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/GameModes.h"
+#include "game/behaviours/Show.h"
 #include "game/levelflow/SaveKeys.h"
 #include "game/menu/MenuSelection.h"
 #include "game/modes/SkyDiveManager.h"
 
 namespace game {
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 void StartPlanePhase() {
     if (SkyDiveManager* sky = SkyDiveManager::instance) sky->InitPlaneJump();
@@ -39,7 +37,7 @@ bool GameEnable::TutorialPending() {
 }
 
 bool GameEnable::StoryDue() {
-    return !eng::PlayerPrefs::HasKey(SaveKeys::IsCutScenePlayed) && MainMenuManager::modeIndex == 0 &&
+    return !eng::PlayerPrefs::HasKey(SaveKeys::IsCutScenePlayed) && MainMenuManager::modeIndex == GameModes::LevelBased &&
            !MainMenuManager::skipCutScene;
 }
 

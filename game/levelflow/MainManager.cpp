@@ -11,8 +11,11 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameModes.h"
+#include "game/GameScenes.h"
 #include "game/ads/AdsManager.h"
 #include "game/behaviours/DistanceCleanup.h"
+#include "game/behaviours/Show.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/enemies/AIContoller.h"
 #include "game/enemies/CreateAI.h"
@@ -32,10 +35,6 @@
 namespace game {
 
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 void SetText(const eng::Ref<eng::Text>& t, std::string value) {
     if (t) t->text = std::move(value);
@@ -146,13 +145,13 @@ void MainManager::ShowPowerButtons(int character) {
 }
 
 std::string MainManager::StartEventName(int modeIndex, int levelNum) {
-    if (modeIndex == 0) return "Level Based " + std::to_string(levelNum) + " Started";
-    if (modeIndex == 3) return "Level War Mode " + std::to_string(levelNum) + " Started";
+    if (modeIndex == GameModes::LevelBased) return "Level Based " + std::to_string(levelNum) + " Started";
+    if (modeIndex == GameModes::JetsWar) return "Level War Mode " + std::to_string(levelNum) + " Started";
     return "Mode " + std::to_string(modeIndex) + " Started";
 }
 
 std::string MainManager::FailEventName(int modeIndex, int levelNum) {
-    if (modeIndex != 0) return "Mode " + std::to_string(modeIndex) + " Failed";
+    if (modeIndex != GameModes::LevelBased) return "Mode " + std::to_string(modeIndex) + " Failed";
     return "Level " + std::to_string(levelNum) + " Failed";
 }
 
@@ -199,7 +198,7 @@ void MainManager::DisableObjectivePanel() {
     Show(objectivePanel, false);
     const int mode = MainMenuManager::modeIndex;
     TransformHandler* th = TransformHandler::instance;
-    if (mode == 1) {
+    if (mode == GameModes::SpaceShipWars) {
         SetText(objetciveText, "Get the required points to complete this mission!");
         SetText(modeNameText, "SpaceShip Wars");
         if (th) th->TransformToSpaceShip();
@@ -207,7 +206,7 @@ void MainManager::DisableObjectivePanel() {
         if (AiCreateScript) AiCreateScript->SetTraffic(true);
         if (currentState == playerstate::robot) EnableRobotCanvas();
     }
-    if (mode == 8) {
+    if (mode == GameModes::Heli) {
         // The helicopter mode shows the spaceship mode's name too; players know it by that.
         SetText(objetciveText, "Get the required points to complete this mission!");
         SetText(modeNameText, "SpaceShip Wars");
@@ -459,8 +458,8 @@ void MainManager::LevelCompletedCustom() {
         Show(CompletedPanel, true);
         eng::Time::timeScale = 0.0f;
         LevelProgress::RecordCompletion(mode, level);
-        if (mode == 0 && level == 5) eng::PlayerPrefs::SetInt(SaveKeys::UnlockPlayer(4), 1);
-        if (mode == 3) {
+        if (mode == GameModes::LevelBased && level == 5) eng::PlayerPrefs::SetInt(SaveKeys::UnlockPlayer(4), 1);
+        if (mode == GameModes::JetsWar) {
             if (auto* weapon = eng::FindObjectOfType<EquipWeapon>(true)) weapon->UnEquipWeapon();
             Show(aimCanvas, false);
         }
@@ -565,7 +564,7 @@ void MainManager::Restart() {
 void MainManager::Home() {
     eng::Time::timeScale = 1.0f;
     Show(loading, true);
-    eng::SceneManager::LoadScene(kMenuScene);
+    eng::SceneManager::LoadScene(GameScenes::Menu);
     ShowInterstitialIfOnResultScreen();
 }
 

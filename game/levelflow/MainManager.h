@@ -131,9 +131,6 @@ public:
     bool isFailed = false;     ///< the failure routine has begun; the level can no longer be won
     bool isWon = false;        ///< the completion routine has begun; the level can no longer fail
 
-    /// Menu scene name and this scene's build index, for Home, Restart and Next.
-    static constexpr const char* kMenuScene = "MAINMENU";
-
     // --- Lifecycle ---
     void Awake() override;
     void Start() override;

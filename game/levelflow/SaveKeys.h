@@ -2,6 +2,7 @@
 // pass. Several keys break the naming pattern on purpose: existing saves depend on the exact text.
 #pragma once
 
+#include "game/GameModes.h"
 #include <string>
 
 namespace game::SaveKeys {
@@ -17,14 +18,14 @@ inline constexpr int CashFallbackInLevel = 500;
 /// Mode 3's key is "LevelsCompleted1": it predates the "Mode0N" pattern.
 inline const char* LevelProgressKey(int modeIndex) {
     switch (modeIndex) {
-        case 0: return "LevelsCompleted";
-        case 1: return "LevelsCompletedMode01";
-        case 3: return "LevelsCompleted1";
+        case GameModes::LevelBased: return "LevelsCompleted";
+        case GameModes::SpaceShipWars: return "LevelsCompletedMode01";
+        case GameModes::JetsWar: return "LevelsCompleted1";
         case 4: return "LevelsCompletedMode04";
         case 5: return "LevelsCompletedMode05";
         case 6: return "LevelsCompletedMode06";
         case 7: return "LevelsCompletedMode07";
-        case 8: return "LevelsCompletedMode08";
+        case GameModes::Heli: return "LevelsCompletedMode08";
         default: return nullptr;
     }
 }

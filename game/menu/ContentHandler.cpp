@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/GameModes.h"
 #include "game/levelflow/SaveKeys.h"
 #include "game/menu/MainMenuManager.h"
 
@@ -24,7 +25,8 @@ void ContentHandler::OnEnable() { CheckLevels(); }
 void ContentHandler::CheckLevels() {
     // Every mode but 3 pages by mode 0's progress, even a mode with a key of its own: kept as the
     // level panel has always behaved.
-    const char* key = MainMenuManager::modeIndex == 3 ? SaveKeys::LevelProgressKey(3) : SaveKeys::LevelProgressKey(0);
+    const char* key = MainMenuManager::modeIndex == GameModes::JetsWar ? SaveKeys::LevelProgressKey(GameModes::JetsWar)
+                                                                  : SaveKeys::LevelProgressKey(GameModes::LevelBased);
     unlockedLevels = eng::PlayerPrefs::GetInt(key, 0);
     DisableAllContents();
     int page = unlockedLevels / kLevelsPerPage;

@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameModes.h"
+#include "game/behaviours/Show.h"
 #include "game/levelflow/LevelProgress.h"
 #include "game/levelflow/PlayerPrefHandler.h"
 #include "game/levelflow/SaveKeys.h"
@@ -70,10 +72,6 @@ const eng::OpTable& MainMenuManager::Ops() const {
         eng::Op<int>("LevelSelectionFunction", &MainMenuManager::LevelSelectionFunction),
     };
     return table;
-}
-
-void MainMenuManager::Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (eng::GameObject* g = go.get()) g->SetActive(shown);
 }
 
 // --- Lifecycle ---
@@ -163,27 +161,27 @@ void MainMenuManager::onSelectMode(int card) {
     for (const auto& h : modeHighligters) Show(h, false);
 
     switch (card) {
-        case 1:
+        case GameModes::SpaceShipWars:
             if (PlayerPrefs::GetInt(Keys::SpaceShipWarMode, 0) == 1) {
-                modeIndex = 1;
+                modeIndex = GameModes::SpaceShipWars;
                 Show(selectModeBtn, true);
                 checkUnlockedLevels();
             } else {
                 WatchVideoToUnlockMode();
             }
             break;
-        case 2:
-            modeIndex = 2;
+        case GameModes::Roadrush:
+            modeIndex = GameModes::Roadrush;
             Show(selectModeBtn, true);
             break;
-        case 3:
+        case GameModes::JetsWar:
             // Selects nothing: the bought advanced mode opens its own panel of cards.
             if (PlayerPrefs::GetInt(Keys::AdvancedMode, 0) == 1) Show(advancedModeSelection, true);
             else Show(unlockAdvancedModePanel, true);
             break;
-        case 8:
+        case GameModes::Heli:
             if (PlayerPrefs::GetInt(Keys::HeliMode, 0) == 1) {
-                modeIndex = 8;
+                modeIndex = GameModes::Heli;
                 Show(selectModeBtn, true);
                 checkUnlockedLevels();
             } else {
@@ -208,7 +206,7 @@ void MainMenuManager::onSelectAdvancedMode() {
         Show(unlockAdvancedModePanel, true);
         return;
     }
-    modeIndex = 3;
+    modeIndex = GameModes::JetsWar;
     Show(advancedModeSelection, false);
     Show(selectModeBtn, true);
     checkUnlockedLevels();
@@ -216,10 +214,10 @@ void MainMenuManager::onSelectAdvancedMode() {
 
 void MainMenuManager::SelectMode() {
     switch (modeIndex) {
-        case 0: Show(levelPanel, true), Started("Level Selection"); break;
-        case 1: Show(levelPanel, true), Started("Flying Car Level Selection"); break;
-        case 2: Show(roadrushPanel, true), Started("Roadrush Mode"); break;
-        case 3: Show(levelPanel, true), Started("Jets War Selection"); break;
+        case GameModes::LevelBased: Show(levelPanel, true), Started("Level Selection"); break;
+        case GameModes::SpaceShipWars: Show(levelPanel, true), Started("Flying Car Level Selection"); break;
+        case GameModes::Roadrush: Show(roadrushPanel, true), Started("Roadrush Mode"); break;
+        case GameModes::JetsWar: Show(levelPanel, true), Started("Jets War Selection"); break;
         default: Show(levelPanel, true); break;
     }
     checkUnlockedLevels();
@@ -255,7 +253,7 @@ void MainMenuManager::UnlockHeliModeYes() {
         LevelProgress::AddDiamonds(-heliModePrice);
         PlayerPrefs::SetInt(Keys::HeliMode, 1);
     }
-    modeIndex = 8;
+    modeIndex = GameModes::Heli;
     Show(purchasedSuccessfully, true);
     Show(selectModeBtn, true);
     UpdateDiamonds();
@@ -330,7 +328,7 @@ void MainMenuManager::checkUnlockedLevels() {
         if (!b) continue;
         b->interactable = true;
         ShowChild(*b, 0, false);
-        if (modeIndex == 7) ShowChild(*b, 2, true);  // never hidden again until the menu reloads
+        if (modeIndex == GameModes::Mode7) ShowChild(*b, 2, true);  // never hidden again until the menu reloads
     }
     for (int i = 0; i < count; ++i) {
         eng::Button* b = levelButtons[i].get();

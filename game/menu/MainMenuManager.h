@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/GameModes.h"
+#include "game/GameScenes.h"
 
 #include <memory>
 #include <string>
@@ -28,9 +30,9 @@ public:
     static inline MainMenuManager* instance = nullptr;  ///< the live menu; null outside the menu scene
 
     /// Names of the scenes the menu loads.
-    static constexpr const char* kLevelScene = "GamePlayBackUp";
+    static constexpr const char* kLevelScene = GameScenes::Level;
     /// Number of mode cards.
-    static constexpr int kModeCount = 9;
+    static constexpr int kModeCount = GameModes::Count;
     /// Rewarded videos that open mode 1.
     static constexpr int kVideosToUnlockMode = 5;
     /// Coins and diamonds paid by the two rewarded currency offers.
@@ -135,9 +137,6 @@ public:
     static void PlayinAnim(eng::GameObject& panel);
     /// Plays their "out" animation; each hides its own object at the end.
     static void PlayOutAnim(eng::GameObject& panel);
-
-    /// Shown or hidden when the reference is set (missing optional content is skipped).
-    static void Show(const eng::Ref<eng::GameObject>& go, bool shown);
 
 private:
     bool IsBound(const eng::Button* button) const;

@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/behaviours/Show.h"
 #include "game/levelflow/SaveKeys.h"
 #include "game/menu/MainMenuManager.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 using eng::PlayerPrefs;
 
-void Show(const eng::Ref<eng::GameObject>& go, bool shown) { MainMenuManager::Show(go, shown); }
 
 void PopIn(const eng::Ref<eng::GameObject>& panel) {
     if (eng::GameObject* p = panel.get()) MainMenuManager::PlayinAnim(*p);
@@ -184,7 +184,7 @@ void PlayerSelection::BuyByGems() {
 }
 
 void PlayerSelection::OnCharacterSelectionPlay() {
-    if (MainMenuManager* m = MainMenuManager::instance) MainMenuManager::Show(m->ModeSelection, true);
+    if (MainMenuManager* m = MainMenuManager::instance) Show(m->ModeSelection, true);
     UpdatePlayerStatus(playerIndex);
     eng::Log::Debug("Selected Player Index is: {}", playerIndex);
 }

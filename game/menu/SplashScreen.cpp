@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameScenes.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void SplashScreen::Update() {
     bar->SetValue(bar->value() + fillerSpeed * eng::Time::deltaTime);
     if (bar->value() >= bar->maxValue()) {
         startLoading = false;
-        eng::SceneManager::LoadScene(kMenuScene);
+        eng::SceneManager::LoadScene(GameScenes::Menu);
     }
 }
 

@@ -12,8 +12,6 @@ namespace game {
 
 class SplashScreen final : public eng::Behaviour {
 public:
-    static constexpr const char* kMenuScene = "MAINMENU";
-
     eng::Ref<eng::Slider> loadingSlider;  ///< the bar; its range is content (0..1 usually)
     eng::Ref<eng::Text> loadingText;      ///< status line under the bar
     float fillerSpeed = 1.0f;             ///< bar units filled per second (scaled time); default 1

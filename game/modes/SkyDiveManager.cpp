@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "game/behaviours/Show.h"
 #include "game/enemies/CreateAI.h"
 #include "game/levelflow/MainManager.h"
 #include "game/levelflow/SaveKeys.h"
@@ -16,10 +17,6 @@
 
 namespace game {
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 /// The robot's animation knows it is diving by this bool (when its controller has it), so the
 /// landing at the end of the fall plays the clip that reports the landing.

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/GameModes.h"
+#include "game/behaviours/Show.h"
 #include "game/enemies/AIContoller.h"
 #include "game/enemies/CreateAI.h"
 #include "game/enemies/EnemyTargeting.h"
@@ -15,10 +17,6 @@
 #include "packages/vehicle/VehicleCamera.h"
 
 namespace game {
-
-void TransformHandler::Show(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 void TransformHandler::Awake() { instance = this; }
 void TransformHandler::Start() {
@@ -389,7 +387,7 @@ void TransformHandler::ChangeMaterialAlphaForFeatureBus(float val) {
 void TransformHandler::InitializeGame() {
     MainManager* mm = MainManager::instance;
     switch (MainMenuManager::modeIndex) {
-        case 0:
+        case GameModes::LevelBased:
             Show(Robot, true);
             if (robotCam) robotCam->gameObject().SetActive(true);
             EnableCanvas(true, false, false, false, false);
@@ -397,7 +395,7 @@ void TransformHandler::InitializeGame() {
             UpdateAiPlayer();
             Show(modeObjective, true);
             break;
-        case 1:
+        case GameModes::SpaceShipWars:
             TransformToSpaceShip();
             Show(JetModeObjective, true);
             Show(jetsDesroyedText, true);
@@ -405,13 +403,13 @@ void TransformHandler::InitializeGame() {
             if (mm && mm->scoreText)
                 if (eng::Transform* line = mm->scoreText->transform().parent()) line->gameObject().SetActive(false);
             break;
-        case 2:
+        case GameModes::Roadrush:
             Invoke("TransformToFlyingCar", 2.5f);
             Invoke("EnabeFlyingSpawnPoints", 15.0f);
             if (AiCreateScript) AiCreateScript->SetTraffic(false);
             Show(modeObjective, true);
             break;
-        case 3: Show(modeObjective, true); break;
+        case GameModes::JetsWar: Show(modeObjective, true); break;
         default: break;
     }
 }

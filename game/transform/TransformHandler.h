@@ -140,7 +140,6 @@ private:
     void PlayFormMusic(playerstate form);
     void ShowRobotAfterEffect(eng::GameObject* effect);
     void SwitchToAir(playerstate form, eng::GameObject* body, eng::GameObject* camera, eng::GameObject* canvas);
-    static void Show(const eng::Ref<eng::GameObject>& go, bool shown);
 };
 
 }  // namespace game

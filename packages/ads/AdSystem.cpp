@@ -57,9 +57,29 @@ void AdSystem::Post(std::function<void()> event) { PostAfterRealtime(0.0, std::m
 
 void AdSystem::PostAfterRealtime(double realSeconds, std::function<void()> event) {
     if (!event) return;
+    Pending p{std::max(0.0, realSeconds), false, 0.0, 0, 0, std::move(event)};
+    // The frame's clock is written by the main thread between frames: another thread must not
+    // read it, so its events are stamped when the next frame starts.
+    if (std::this_thread::get_id() == mainThread_) {
+        p.stamped = true;
+        p.due = eng::Time::unscaledTime + p.delay;
+        p.postedFrame = eng::Time::frameCount;
+    }
     std::lock_guard lock(mutex_);
-    pending_.push_back({eng::Time::unscaledTime + std::max(0.0, realSeconds), eng::Time::frameCount, nextSeq_++,
-                        std::move(event)});
+    p.seq = nextSeq_++;
+    pending_.push_back(std::move(p));
+}
+
+void AdSystem::StampFromOtherThreads() {
+    // Called with the lock held, on the main thread. An event from another thread counts as posted
+    // in the frame before this one, so one without delay is delivered now, as it would have been
+    // had it been posted on the main thread.
+    for (Pending& p : pending_) {
+        if (p.stamped) continue;
+        p.stamped = true;
+        p.due = eng::Time::unscaledTime + p.delay;
+        p.postedFrame = eng::Time::frameCount - 1;
+    }
 }
 
 size_t AdSystem::pendingEvents() const {
@@ -82,6 +102,7 @@ void AdSystem::BeginFrame() {
     std::vector<Pending> due;
     {
         std::lock_guard lock(mutex_);
+        StampFromOtherThreads();
         auto isDue = [](const Pending& p) {
             return p.postedFrame < eng::Time::frameCount && p.due <= eng::Time::unscaledTime + 1e-9;
         };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace ads {
@@ -47,10 +48,12 @@ public:
     /// Replaces both networks (one object may serve as both). Null keeps the current one.
     void SetNetworks(std::shared_ptr<PrimaryAdNetwork> primary, std::shared_ptr<SecondaryAdNetwork> secondary);
 
-    /// Queues `event` for the start of a later frame. Safe from any thread.
+    /// Queues `event` for the start of a later frame. Safe from any thread: only the main thread
+    /// reads the frame's clock, so an event posted elsewhere is stamped at the next frame start.
     void Post(std::function<void()> event);
     /// Queues `event` for the first frame after `realSeconds` of real time have passed (and never
-    /// the current frame). Safe from any thread.
+    /// the current frame). Safe from any thread; from another thread the delay counts from the
+    /// start of the next frame.
     void PostAfterRealtime(double realSeconds, std::function<void()> event);
     /// Events waiting to be delivered.
     size_t pendingEvents() const;
@@ -60,17 +63,21 @@ public:
 
 private:
     struct Pending {
+        double delay;        // real seconds asked for
+        bool stamped;        // due and postedFrame are set (on the main thread only)
         double due;          // Time::unscaledTime to reach
         int64_t postedFrame; // never delivered in this frame
         uint64_t seq;        // delivery order among equally due events
         std::function<void()> event;
     };
     void EnsureNetworks();
+    void StampFromOtherThreads();
     void Deliver(Pending& p);
 
     mutable std::mutex mutex_;
     std::vector<Pending> pending_;
     uint64_t nextSeq_ = 0;
+    const std::thread::id mainThread_ = std::this_thread::get_id();  // the engine's, which makes this system
     std::shared_ptr<PrimaryAdNetwork> primary_;
     std::shared_ptr<SecondaryAdNetwork> secondary_;
 };

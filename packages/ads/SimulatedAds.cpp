@@ -60,16 +60,23 @@ void SimBanner::Refresh() {
     if (auto net = net_.lock()) net->BannerVisibilityChanged(*this, visible);
 }
 
-// --- Interstitial ------------------------------------------------------------------------------
+// --- Interstitial and rewarded video ----------------------------------------------------------
 
-SimInterstitial::SimInterstitial(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId)
+template <class Ad>
+SimFullScreenAd<Ad>::SimFullScreenAd(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId)
     : net_(std::move(net)), unitId_(std::move(unitId)) {}
 
-void SimInterstitial::Load(const AdRequest&) {
+template <class Ad>
+SimulatedAdNetwork::AdSlot SimFullScreenAd<Ad>::Slot() const {
+    return {kRewarded ? AdFormat::Rewarded : AdFormat::Interstitial, unitId_, false, kRewarded};
+}
+
+template <class Ad>
+void SimFullScreenAd<Ad>::Load(const AdRequest&) {
     auto net = net_.lock();
-    if (!net || state_ == State::Loading || state_ == State::Loaded || state_ == State::Destroyed) return;
+    if (!net || state_ != State::Idle) return;
     state_ = State::Loading;
-    net->RequestFill({AdFormat::Interstitial, unitId_, false, false}, [w = weak_from_this()](std::optional<AdError> error) {
+    net->RequestFill(Slot(), [w = this->weak_from_this()](std::optional<AdError> error) {
         auto self = w.lock();
         if (!self || self->state_ != State::Loading) return;
         self->state_ = error ? State::Idle : State::Loaded;
@@ -78,73 +85,31 @@ void SimInterstitial::Load(const AdRequest&) {
     });
 }
 
-void SimInterstitial::Show() {
+template <class Ad>
+void SimFullScreenAd<Ad>::Show() {
     auto net = net_.lock();
     if (!net || state_ == State::Destroyed) return;
-    auto w = weak_from_this();
-    auto alive = [w]() -> std::shared_ptr<SimInterstitial> {
+    auto alive = [w = this->weak_from_this()]() -> std::shared_ptr<SimFullScreenAd> {
         auto self = w.lock();
         return self && self->state_ != State::Destroyed ? self : nullptr;
     };
+    const SimulatedAdNetwork::AdSlot slot = Slot();
     if (state_ != State::Loaded) {
-        net->Post([alive, error = NotReady(AdFormat::Interstitial)] {
+        net->Post([alive, error = NotReady(slot.format)] {
             if (auto self = alive()) self->onFailedToShow.Emit(error);
         });
         return;
     }
-    const SimulatedAdNetwork::AdSlot slot{AdFormat::Interstitial, unitId_, false, false};
-    auto failed = [alive](const AdError& e) { if (auto self = alive()) self->onFailedToShow.Emit(e); };
-    if (net->RefuseCappedShow(slot, failed)) return;
-    state_ = State::Shown;
-    AdSession::Handlers h;
-    h.presented = [alive] { if (auto self = alive()) self->onOpened.Emit(); };
-    h.clicked = [alive] { if (auto self = alive()) self->onClicked.Emit(); };
-    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onClosed.Emit(); };
-    net->OpenSession(slot, std::move(h), failed);
-}
-
-// --- Rewarded video ----------------------------------------------------------------------------
-
-SimRewarded::SimRewarded(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId)
-    : net_(std::move(net)), unitId_(std::move(unitId)) {}
-
-void SimRewarded::Load(const AdRequest&) {
-    auto net = net_.lock();
-    if (!net || state_ == State::Loading || state_ == State::Loaded || state_ == State::Showing ||
-        state_ == State::Destroyed)
-        return;
-    state_ = State::Loading;
-    net->RequestFill({AdFormat::Rewarded, unitId_, false, true}, [w = weak_from_this()](std::optional<AdError> error) {
-        auto self = w.lock();
-        if (!self || self->state_ != State::Loading) return;
-        self->state_ = error ? State::Idle : State::Loaded;
-        if (error) self->onFailedToLoad.Emit(*error);
-        else self->onLoaded.Emit();
-    });
-}
-
-void SimRewarded::Show() {
-    auto net = net_.lock();
-    if (!net || state_ == State::Destroyed) return;
-    auto w = weak_from_this();
-    auto alive = [w]() -> std::shared_ptr<SimRewarded> {
-        auto self = w.lock();
-        return self && self->state_ != State::Destroyed ? self : nullptr;
-    };
-    if (state_ != State::Loaded) {
-        net->Post([alive, error = NotReady(AdFormat::Rewarded)] {
-            if (auto self = alive()) self->onFailedToShow.Emit(error);
-        });
-        return;
-    }
-    const SimulatedAdNetwork::AdSlot slot{AdFormat::Rewarded, unitId_, false, true};
     if (net->RefuseCappedShow(slot, [alive](const AdError& e) { if (auto self = alive()) self->onFailedToShow.Emit(e); }))
         return;
     state_ = State::Showing;
-    const Reward reward = net->RewardFor(slot);
     AdSession::Handlers h;
     h.presented = [alive] { if (auto self = alive()) self->onOpened.Emit(); };
-    h.earned = [alive, reward] { if (auto self = alive()) self->onEarnedReward.Emit(reward); };
+    if constexpr (kRewarded) {
+        h.earned = [alive, reward = net->RewardFor(slot)] { if (auto self = alive()) self->onEarnedReward.Emit(reward); };
+    } else {
+        h.clicked = [alive] { if (auto self = alive()) self->onClicked.Emit(); };
+    }
     h.closed = [alive](bool, std::optional<ShowCompletionState>) {
         if (auto self = alive()) {
             self->state_ = State::Idle;  // may be loaded again
@@ -159,80 +124,54 @@ void SimRewarded::Show() {
     });
 }
 
-// --- Rewarded interstitial ---------------------------------------------------------------------
+template class SimFullScreenAd<InterstitialAd>;
+template class SimFullScreenAd<RewardedAd>;
+
+// --- Rewarded interstitial and app open ------------------------------------------------------
+
+template <class Ad>
+void ShowOnce(Ad& ad, AdFormat format, bool rewarded, std::function<void(const Reward&)> onReward) {
+    auto net = ad.net_.lock();
+    if (!net || ad.destroyed_) return;
+    auto alive = [w = ad.weak_from_this()]() -> std::shared_ptr<Ad> {
+        auto self = w.lock();
+        return self && !self->destroyed_ ? self : nullptr;
+    };
+    auto failed = [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); };
+    if (ad.shown_) {
+        net->Post([failed] { failed({"AlreadyShown", "The ad was shown already"}); });
+        return;
+    }
+    const SimulatedAdNetwork::AdSlot slot{format, ad.unitId_, false, rewarded};
+    if (net->RefuseCappedShow(slot, failed)) return;
+    ad.shown_ = true;
+    AdSession::Handlers h;
+    if (rewarded) {
+        h.earned = [alive, onReward = std::move(onReward), reward = net->RewardFor(slot)] {
+            if (alive() && onReward) onReward(reward);
+        };
+    }
+    h.presented = [alive, value = net->ImpressionValue(slot)] {
+        if (auto self = alive()) {
+            self->onPresented.Emit();
+            self->onImpression.Emit();
+            self->onPaid.Emit(value);
+        }
+    };
+    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onDismissed.Emit(); };
+    net->OpenSession(slot, std::move(h), failed);
+}
 
 SimRewardedInterstitial::SimRewardedInterstitial(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId)
     : net_(std::move(net)), unitId_(std::move(unitId)) {}
 
 void SimRewardedInterstitial::Show(std::function<void(const Reward&)> onReward) {
-    auto net = net_.lock();
-    if (!net || destroyed_) return;
-    auto w = weak_from_this();
-    auto alive = [w]() -> std::shared_ptr<SimRewardedInterstitial> {
-        auto self = w.lock();
-        return self && !self->destroyed_ ? self : nullptr;
-    };
-    if (shown_) {
-        net->Post([alive] {
-            if (auto self = alive()) self->onFailedToPresent.Emit({"AlreadyShown", "The ad was shown already"});
-        });
-        return;
-    }
-    const SimulatedAdNetwork::AdSlot slot{AdFormat::RewardedInterstitial, unitId_, false, true};
-    if (net->RefuseCappedShow(slot, [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); }))
-        return;
-    shown_ = true;
-    const Reward reward = net->RewardFor(slot);
-    const AdValue value = net->ImpressionValue(slot);
-    AdSession::Handlers h;
-    h.presented = [alive, value] {
-        if (auto self = alive()) {
-            self->onPresented.Emit();
-            self->onImpression.Emit();
-            self->onPaid.Emit(value);
-        }
-    };
-    h.earned = [alive, onReward, reward] {
-        if (alive() && onReward) onReward(reward);
-    };
-    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onDismissed.Emit(); };
-    net->OpenSession(slot, std::move(h), [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); });
+    ShowOnce(*this, AdFormat::RewardedInterstitial, true, std::move(onReward));
 }
-
-// --- App open ----------------------------------------------------------------------------------
 
 SimAppOpen::SimAppOpen(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId, ScreenOrientation orientation)
     : net_(std::move(net)), unitId_(std::move(unitId)), orientation_(orientation) {}
 
-void SimAppOpen::Show() {
-    auto net = net_.lock();
-    if (!net || destroyed_) return;
-    auto w = weak_from_this();
-    auto alive = [w]() -> std::shared_ptr<SimAppOpen> {
-        auto self = w.lock();
-        return self && !self->destroyed_ ? self : nullptr;
-    };
-    if (shown_) {
-        net->Post([alive] {
-            if (auto self = alive()) self->onFailedToPresent.Emit({"AlreadyShown", "The ad was shown already"});
-        });
-        return;
-    }
-    const SimulatedAdNetwork::AdSlot slot{AdFormat::AppOpen, unitId_, false, false};
-    if (net->RefuseCappedShow(slot, [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); }))
-        return;
-    shown_ = true;
-    const AdValue value = net->ImpressionValue(slot);
-    AdSession::Handlers h;
-    h.presented = [alive, value] {
-        if (auto self = alive()) {
-            self->onPresented.Emit();
-            self->onImpression.Emit();
-            self->onPaid.Emit(value);
-        }
-    };
-    h.closed = [alive](bool, std::optional<ShowCompletionState>) { if (auto self = alive()) self->onDismissed.Emit(); };
-    net->OpenSession(slot, std::move(h), [alive](const AdError& e) { if (auto self = alive()) self->onFailedToPresent.Emit(e); });
-}
+void SimAppOpen::Show() { ShowOnce(*this, AdFormat::AppOpen, false, nullptr); }
 
 }  // namespace ads::detail

@@ -1,12 +1,14 @@
 // The ad objects of the simulated networks. Each keeps only its own state (loading, loaded,
-// shown, destroyed) and turns its network's answers into its events; a destroyed ad drops them.
+// showing, destroyed) and turns its network's answers into its events; a destroyed ad drops them.
 // Made by SimulatedAdNetwork; game code sees them through the interfaces.
 #pragma once
 
 #include "packages/ads/SimulatedAdNetwork.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace ads::detail {
 
@@ -37,9 +39,13 @@ private:
     bool destroyed_ = false;
 };
 
-class SimInterstitial final : public InterstitialAd, public std::enable_shared_from_this<SimInterstitial> {
+/// The interstitial and the rewarded video of the primary network are one life: idle, loading,
+/// loaded, showing, and back to idle when the ad closes (so it may be loaded again). The rewarded
+/// video adds its reward; the interstitial adds its clicks.
+template <class Ad>
+class SimFullScreenAd final : public Ad, public std::enable_shared_from_this<SimFullScreenAd<Ad>> {
 public:
-    SimInterstitial(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId);
+    SimFullScreenAd(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId);
     void Load(const AdRequest& request) override;
     bool IsLoaded() const override { return state_ == State::Loaded; }
     void Show() override;
@@ -47,27 +53,21 @@ public:
     const std::string& unitId() const override { return unitId_; }
 
 private:
-    enum class State { Idle, Loading, Loaded, Shown, Destroyed };
-    std::weak_ptr<SimulatedAdNetwork> net_;
-    std::string unitId_;
-    State state_ = State::Idle;
-};
-
-class SimRewarded final : public RewardedAd, public std::enable_shared_from_this<SimRewarded> {
-public:
-    SimRewarded(std::weak_ptr<SimulatedAdNetwork> net, std::string unitId);
-    void Load(const AdRequest& request) override;
-    bool IsLoaded() const override { return state_ == State::Loaded; }
-    void Show() override;
-    void Destroy() override { state_ = State::Destroyed; }
-    const std::string& unitId() const override { return unitId_; }
-
-private:
+    static constexpr bool kRewarded = std::is_same_v<Ad, RewardedAd>;
     enum class State { Idle, Loading, Loaded, Showing, Destroyed };
+    SimulatedAdNetwork::AdSlot Slot() const;
     std::weak_ptr<SimulatedAdNetwork> net_;
     std::string unitId_;
     State state_ = State::Idle;
 };
+
+using SimInterstitial = SimFullScreenAd<InterstitialAd>;
+using SimRewarded = SimFullScreenAd<RewardedAd>;
+
+/// The rewarded interstitial and the app-open ad are shown once and then spent; a second Show
+/// reports "AlreadyShown". `rewarded` adds the reward step, which calls `onReward`.
+template <class Ad>
+void ShowOnce(Ad& ad, AdFormat format, bool rewarded, std::function<void(const Reward&)> onReward);
 
 class SimRewardedInterstitial final : public RewardedInterstitialAd,
                                       public std::enable_shared_from_this<SimRewardedInterstitial> {
@@ -79,6 +79,8 @@ public:
     const std::string& unitId() const override { return unitId_; }
 
 private:
+    template <class Ad>
+    friend void ShowOnce(Ad& ad, AdFormat format, bool rewarded, std::function<void(const Reward&)> onReward);
     std::weak_ptr<SimulatedAdNetwork> net_;
     std::string unitId_;
     bool shown_ = false;
@@ -95,6 +97,8 @@ public:
     ScreenOrientation orientation() const { return orientation_; }
 
 private:
+    template <class Ad>
+    friend void ShowOnce(Ad& ad, AdFormat format, bool rewarded, std::function<void(const Reward&)> onReward);
     std::weak_ptr<SimulatedAdNetwork> net_;
     std::string unitId_;
     ScreenOrientation orientation_;

@@ -107,7 +107,7 @@ void FollowCamera::Place(float dt, bool snap) {
     currentDistance_ = eng::Distance(shown, look);
     cam->SetPosition(shown);
     // The view keeps its heading and tilt however far it is pulled in, so aiming does not jump.
-    cam->SetLocalRotation(full > 1e-4f ? eng::LookRotation(-offset / full, up) : eng::Quat(1, 0, 0, 0));
+    cam->SetLocalRotation(full > 1e-4f ? eng::LookRotation(-offset / full, up) : eng::Quaternion::identity);
 }
 
 float FollowCamera::SweepRadius() const {

@@ -116,7 +116,7 @@ void ThirdPersonController::SetSprinting(bool value) {
 void ThirdPersonController::Turn(const eng::Vec3& direction, float dt) {
     const eng::Vec3 flat(direction.x, 0, direction.z);
     const eng::Quat current = body_->rotation() * rootTurn_;
-    rootTurn_ = eng::Quat(1, 0, 0, 0);
+    rootTurn_ = eng::Quaternion::identity;
     eng::Quat next = current;
     if (glm::length(flat) > 0.05f) {
         const eng::Quat wanted = eng::LookRotation(eng::Normalized(flat), eng::Vector3::up);

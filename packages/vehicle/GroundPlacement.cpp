@@ -34,7 +34,7 @@ eng::Quat UprightRotation(const eng::Quat& rotation) {
         ahead = rotation * eng::Vector3::up;
         ahead.y = 0;
     }
-    if (glm::length(ahead) < 1e-4f) return eng::Quat(1, 0, 0, 0);
+    if (glm::length(ahead) < 1e-4f) return eng::Quaternion::identity;
     ahead = glm::normalize(ahead);
     return eng::AngleAxis(std::atan2(ahead.x, ahead.z) * eng::Mathf::Rad2Deg, eng::Vector3::up);
 }

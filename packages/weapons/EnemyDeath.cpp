@@ -10,7 +10,7 @@ void EnemyDeath::OnDead() {
     ++deaths_;
     const eng::Vec3 at = transform().position();
     if (deathEffect) {
-        eng::GameObject& fx = eng::Instantiate(deathEffect, at, eng::Quat(1, 0, 0, 0), nullptr);
+        eng::GameObject& fx = eng::Instantiate(deathEffect, at, eng::Quaternion::identity, nullptr);
         if (deathSound) {
             auto& source = fx.AddComponent<eng::AudioSource>();
             source.playOnAwake = false;

@@ -21,7 +21,7 @@ ObjectPool& ObjectPool::Create(const eng::Prefab& prefab, int size, eng::Transfo
     }
     pool.items_.reserve(static_cast<size_t>(size));
     for (int i = 0; i < size; ++i) {
-        eng::GameObject& copy = eng::Instantiate(prefab, eng::Vector3::zero, eng::Quat(1, 0, 0, 0), &container.transform());
+        eng::GameObject& copy = eng::Instantiate(prefab, eng::Vector3::zero, eng::Quaternion::identity, &container.transform());
         PooledObject* marker = copy.GetComponent<PooledObject>();
         if (!marker) marker = &copy.AddComponent<PooledObject>();
         marker->pool = &pool;

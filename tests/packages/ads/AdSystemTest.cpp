@@ -5,6 +5,7 @@
 #include "support/EngineFixture.h"
 
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,6 +36,24 @@ TEST_F(AdSystemTest, DelayedEventsCountRealTimeWhileTheGameIsPaused) {
     EXPECT_FALSE(delivered);
     RunFor(0.2);
     EXPECT_TRUE(delivered);
+}
+
+TEST_F(AdSystemTest, AnEventFromAnotherThreadIsTimedFromTheNextFrame) {
+    Tick();
+    bool now = false, later = false;
+    auto& system = ads::AdSystem::Get();
+    std::thread([&] {
+        system.Post([&] { now = true; });
+        system.PostAfterRealtime(1.0, [&] { later = true; });
+    }).join();
+    EXPECT_EQ(system.pendingEvents(), 2u);
+    Tick();
+    EXPECT_TRUE(now);  // not held back a frame for being stamped late
+    EXPECT_FALSE(later);
+    RunFor(0.9);
+    EXPECT_FALSE(later);
+    RunFor(0.2);
+    EXPECT_TRUE(later);
 }
 
 TEST_F(AdSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {

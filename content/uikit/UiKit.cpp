@@ -1,10 +1,12 @@
-#include "content/menu/MenuKit.h"
+#include "content/uikit/UiKit.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "packages/tween/UiPanelAnimation.h"
 
-namespace content::MenuKit {
+#include <algorithm>
+
+namespace content::UiKit {
 
 using eng::Vec2;
 
@@ -39,20 +41,60 @@ eng::Text& Label(const std::string& name, eng::Transform& parent, const std::str
     return t;
 }
 
-eng::Button& Btn(const std::string& name, eng::Transform& parent, const std::string& label, Vec2 size, Vec2 position,
-                 eng::Color color, std::function<void()> onClick) {
-    eng::Button& b = eng::CreateButton(name, parent, label, size);
-    auto* img = b.GetComponent<eng::Image>();
-    img->sprite = eng::Sprites::RoundedRect(22);
-    img->type = eng::ImageType::Sliced;
-    img->color = color;
-    b.GetComponent<eng::RectTransform>()->anchoredPosition = position;
+eng::Image& Rounded(const std::string& name, eng::Transform& parent, eng::Color color, Vec2 anchor, Vec2 size,
+                    Vec2 position) {
+    eng::Image& img = eng::CreateImage(name, parent, color);
+    img.sprite = eng::Sprites::RoundedRect(22);
+    img.type = eng::ImageType::Sliced;
+    img.GetComponent<eng::RectTransform>()->PinTo(anchor, size, position);
+    return img;
+}
+
+eng::Text& Caption(const std::string& name, eng::Transform& parent, const std::string& text, float fontSize,
+                   eng::Color color, eng::TextAnchor align) {
+    eng::Text& t = eng::CreateText(name, parent, text, fontSize, color);
+    t.alignment = align;
+    t.outlineWidth = 2;
+    return t;
+}
+
+eng::Text& LabelAt(const std::string& name, eng::Transform& parent, const std::string& text, float fontSize,
+                   eng::Color color, Vec2 anchor, Vec2 size, Vec2 position) {
+    eng::Text& t = Caption(name, parent, text, fontSize, color);
+    t.GetComponent<eng::RectTransform>()->PinTo(anchor, size, position);
+    return t;
+}
+
+namespace {
+
+eng::Button& Styled(eng::Button& b, Vec2 size, eng::Color color, const ButtonLook& look, std::function<void()> onClick) {
+    if (auto* img = b.GetComponent<eng::Image>()) {
+        img->sprite = eng::Sprites::RoundedRect(look.cornerRadius < 0 ? size.y * 0.5f : look.cornerRadius);
+        img->type = eng::ImageType::Sliced;
+        img->color = color;
+    }
     if (auto* t = b.gameObject().GetComponentInChildren<eng::Text>()) {
-        t->fontSize = std::min(44.0f, size.y * 0.42f);
-        t->outlineWidth = 2;
+        t->fontSize = std::min(look.maxFont, size.y * look.fontScale);
+        t->outlineWidth = look.outline;
     }
     if (onClick) b.onClick.AddListener(std::move(onClick));
     return b;
+}
+
+}  // namespace
+
+eng::Button& Btn(const std::string& name, eng::Transform& parent, const std::string& label, Vec2 size, Vec2 position,
+                 eng::Color color, std::function<void()> onClick) {
+    eng::Button& b = eng::CreateButton(name, parent, label, size);
+    b.GetComponent<eng::RectTransform>()->anchoredPosition = position;
+    return Styled(b, size, color, kMenuLook, std::move(onClick));
+}
+
+eng::Button& Action(const std::string& name, eng::Transform& parent, const std::string& label, eng::Color color,
+                    Vec2 anchor, Vec2 size, Vec2 position, std::function<void()> onClick, const ButtonLook& look) {
+    eng::Button& b = eng::CreateButton(name, parent, label, size);
+    b.GetComponent<eng::RectTransform>()->PinTo(anchor, size, position);
+    return Styled(b, size, color, look, std::move(onClick));
 }
 
 void Pin(eng::GameObject& go, Vec2 anchor, Vec2 size, Vec2 position) {
@@ -155,4 +197,4 @@ eng::GameObject& Padlock(eng::Transform& parent, float size, Vec2 position, eng:
     return rt.gameObject();
 }
 
-}  // namespace content::MenuKit
+}  // namespace content::UiKit
