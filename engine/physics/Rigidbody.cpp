@@ -209,6 +209,7 @@ void Rigidbody::MovePosition(const Vec3& p) {
     }
     movePosition_ = p;
     hasMove_ = true;
+    if (PhysicsWorld* w = PhysicsWorld::TryGet()) w->BodyMoved(*this);
 }
 
 void Rigidbody::MoveRotation(const Quat& q) {
@@ -218,6 +219,7 @@ void Rigidbody::MoveRotation(const Quat& q) {
     }
     moveRotation_ = glm::normalize(q);
     hasTurn_ = true;
+    if (PhysicsWorld* w = PhysicsWorld::TryGet()) w->BodyMoved(*this);
 }
 
 void Rigidbody::WakeUp() {
