@@ -458,8 +458,19 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
         compound->addChildShape(toBody * ToBt(p, q), c->shape_.get());
         c->cachedRelative_ = bodyInverse * c->transform().localToWorldMatrix();
     }
+    // One convex collider on the body's own object, centred on its pivot, is the body's shape
+    // itself: a compound of one child would only add a level to every contact and query.
+    btCollisionShape* shape = compound.get();
+    if (b.colliders_.size() == 1 && compound->getNumChildShapes() == 1) {
+        Collider& only = *b.colliders_.front();
+        if (&only.gameObject() == &b.gameObject() && only.ShapeCenter() == Vector3::zero &&
+            only.shape_->isConvex()) {
+            shape = only.shape_.get();
+            compound.reset();
+        }
+    }
     if (!b.body_) {
-        btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, compound.get());
+        btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, shape);
         b.body_ = std::make_unique<btRigidBody>(info);
         b.body_->setUserIndex(static_cast<int>(ObjectKind::Body));
         b.body_->setUserPointer(&b);
@@ -468,7 +479,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
         b.body_->setInterpolationWorldTransform(start);
         b.body_->setSleepingThresholds(0.2f, 0.2f);
     } else {
-        b.body_->setCollisionShape(compound.get());
+        b.body_->setCollisionShape(shape);
     }
     b.compound_ = std::move(compound);
     b.ApplyMassProps();

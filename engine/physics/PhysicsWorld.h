@@ -60,6 +60,8 @@ public:
     size_t pendingSyncCount() const { return moved_.size(); }
     /// Physics steps taken so far.
     uint64_t stepCount() const { return stepCount_; }
+    /// Touching pairs kept for contact calls (pairs nobody can hear are not kept).
+    size_t contactPairCount() const { return tracker_.pairCount(); }
 
     void FixedStep(float dt) override;
     void AfterFixedStep() override;
