@@ -11,6 +11,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -89,7 +90,11 @@ bool StartFight(eng::Engine& engine, int enemies, double* loadSeconds = nullptr)
     auto spot = [&](int i) {
         const float angle = 6.2831853f * static_cast<float>(i % 20) / 20.0f + static_cast<float>(i / 20) * 0.3f;
         const float r = 12.0f + 6.0f * static_cast<float>(i / 20);
-        return at + eng::Vec3{std::cos(angle) * r, 0.5f, std::sin(angle) * r};
+        eng::Vec3 p = at + eng::Vec3{std::cos(angle) * r, 0.5f, std::sin(angle) * r};
+        // On the street nearest that spot, so every robot can walk and fight.
+        eng::NavMeshHit hit;
+        if (eng::NavMesh::SamplePosition(p, 30.0f, hit)) p = hit.position + eng::Vec3(0, 0.5f, 0);
+        return p;
     };
     int placed = 0;
     eng::Transform* parent = nullptr;
