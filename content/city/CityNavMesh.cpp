@@ -43,6 +43,7 @@ void CityNavMeshWarmup::OnEnable() {
     const std::filesystem::path file = CityNavMeshFile();
     if (!file.empty())
         if (auto mesh = eng::NavMeshCache::Load(file, key_, settings)) {
+            eng::Log::Info("navmesh: the city's mesh read from {} ({} polys)", file.string(), mesh->polyCount());
             eng::NavMeshCache::Remember(key_, std::move(mesh));
             done_ = true;
             return;
