@@ -203,6 +203,11 @@ int main(int argc, char** argv) {
 
     // Cold start: a window, the scenes, the splash, up to the menu's first drawn frame.
     double coldStart = -1;
+    struct {
+        double seconds = 0;
+        std::string scene;
+    } slowest;
+    int coldFrames = 0;
     FrameTimes drawn;
     eng::RenderStats drawStats;
     {
@@ -217,8 +222,18 @@ int main(int argc, char** argv) {
         eng::PlayerPrefs::SetInt("TutorialLevel", 1);  // a returning player stops at the menu
         app::RegisterScenes();
         eng::SceneManager::LoadScene(app::FirstScene());
-        if (!RunUntil(engine, [] { return game::MainMenuManager::instance != nullptr; }, 10)) return 1;
-        Frame(engine);
+        // Every frame up to the menu's first drawn one is timed: the slowest is what a player
+        // waits through in one piece.
+        auto timedFrame = [&] {
+            const auto start = Clock::now();
+            Frame(engine);
+            const double s = Seconds(start);
+            if (s > slowest.seconds) slowest = {s, eng::SceneManager::GetActiveScene().name()};
+            ++coldFrames;
+        };
+        for (int i = 0; i < 600 && !game::MainMenuManager::instance; ++i) timedFrame();
+        if (!game::MainMenuManager::instance) return 1;
+        timedFrame();
         coldStart = Seconds(launch);
 
         if (!StartFight(engine, 10)) {
@@ -277,5 +292,7 @@ int main(int argc, char** argv) {
                 "                      rasteriser keeps its buffers, shaders and binned frames in RAM)\n",
                 drawnMb);
     std::printf("cold start to menu:   %.2f s                            goal < 0.6 s\n", coldStart);
+    std::printf("                      %d frames; the slowest %.3f s (%.0f%% of the cold start), ending in \"%s\"\n",
+                coldFrames, slowest.seconds, 100.0 * slowest.seconds / coldStart, slowest.scene.c_str());
     return 0;
 }
