@@ -1,7 +1,9 @@
-// The whole level scene in play — the city, the player's robot and ten enemy robots fighting it —
-// timed per frame headless (simulation only) and drawn offscreen at 1280x720, with the memory
-// high-water mark of each, and the cold start from entering main to the menu's first drawn frame.
-// Prints each figure beside its goal, and the drawn frame as a multiple of the simulated one.
+// The whole level scene in play — the city, the player's robot and enemy robots fighting it —
+// timed per frame headless (simulation only) for 0, 10, 30 and 100 enemies (or the counts given:
+// `bench_LevelBench 0 10 30 100`), each in a process of its own with its memory high-water mark;
+// the level's load, the first with no navigation-mesh file (a bake) and then reading the file;
+// the frame drawn offscreen at 1280x720 with ten enemies; and the cold start from entering main to
+// the menu's first drawn frame. Prints each figure beside its goal, and per-enemy costs.
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,9 +11,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "content/combat/EnemyRobots.h"
 #include "engine/ui/UiTesting.h"
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/MainManager.h"
@@ -28,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,14 +67,17 @@ double PeakResidentMb() {
     return -1;
 }
 
-/// Loads the level, waits through its opening, starts play and gathers ten enemy robots round
-/// the player, who cannot die (the frames measured must all be frames of a fight).
-bool StartFight(eng::Engine& engine) {
+/// Loads the level, waits through its opening, starts play and gathers `enemies` enemy robots
+/// round the player (the level's own, and more made like them when it has too few), who cannot
+/// die (the frames measured must all be frames of a fight). `loadSeconds` gets the load's time.
+bool StartFight(eng::Engine& engine, int enemies, double* loadSeconds = nullptr) {
     eng::PlayerPrefs::SetInt("TutorialLevel", 1);
     game::MainMenuManager::modeIndex = 0;
     game::MainMenuManager::LevelNum = 0;
+    const auto loadStart = Clock::now();
     eng::SceneManager::LoadScene("GamePlayBackUp");
     if (!RunUntil(engine, [] { return game::MainManager::instance != nullptr; }, 30)) return false;
+    if (loadSeconds) *loadSeconds = Seconds(loadStart);
     game::MainManager& mm = *game::MainManager::instance;
     if (!RunUntil(engine, [&] { return mm.objectivePanel && mm.objectivePanel->activeInHierarchy(); }, 90)) return false;
     mm.DisableObjectivePanel();
@@ -78,15 +86,34 @@ bool StartFight(eng::Engine& engine) {
     if (!mm.Robot) return false;
     if (auto* d = mm.Robot->GetComponent<game::DamageManager>()) d->_health();
     const eng::Vec3 at = mm.Robot->transform().position();
+    // Rings of twenty round the player, 12 m out and 6 m further for each ring.
+    auto spot = [&](int i) {
+        const float angle = 6.2831853f * static_cast<float>(i % 20) / 20.0f + static_cast<float>(i / 20) * 0.3f;
+        const float r = 12.0f + 6.0f * static_cast<float>(i / 20);
+        eng::Vec3 p = at + eng::Vec3{std::cos(angle) * r, 0.5f, std::sin(angle) * r};
+        // On the street nearest that spot, so every robot can walk and fight.
+        eng::NavMeshHit hit;
+        if (eng::NavMesh::SamplePosition(p, 30.0f, hit)) p = hit.position + eng::Vec3(0, 0.5f, 0);
+        return p;
+    };
     int placed = 0;
+    eng::Transform* parent = nullptr;
     for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>()) {
-        if (!d->isEnemy || placed >= 10) continue;
-        const float angle = 6.2831853f * static_cast<float>(placed) / 10.0f;
-        d->transform().SetPosition(at + eng::Vec3{std::cos(angle) * 12.0f, 0.5f, std::sin(angle) * 12.0f});
+        if (!d->isEnemy) continue;
+        if (placed >= enemies) {
+            eng::Transform* robot = &d->transform();  // the whole robot, as it hangs under "Enemies"
+            while (robot->parent() && robot->parent()->gameObject().name != "Enemies") robot = robot->parent();
+            eng::Destroy(robot->gameObject());
+            continue;
+        }
+        parent = d->transform().parent();
+        d->transform().SetPosition(spot(placed));
         ++placed;
     }
+    for (; placed < enemies; ++placed)
+        content::MakeLevelEnemy(content::EnemyKindAt(placed), spot(placed), parent, 0);
     Frame(engine);
-    return placed == 10;
+    return placed == enemies;
 }
 
 struct FrameTimes {
@@ -106,32 +133,43 @@ FrameTimes Measure(eng::Engine& engine, int frames) {
     return t;
 }
 
+/// What one headless run measured.
+struct HeadlessRun {
+    int enemies = 0;
+    double load = 0;  // seconds from asking for the level to its first frame
+    FrameTimes frame;
+    double peakMb = -1;
+};
+
 /// The fight with no window and no renderer: the simulation alone, in a process of its own so
-/// that its memory high-water mark is the simulation's. Prints "headless <mean> <worst> <MB>".
-int RunHeadless(const std::filesystem::path& data) {
-    FrameTimes simulated;
+/// that its memory high-water mark is the simulation's. Prints "headless <load> <mean> <worst> <MB>".
+int RunHeadless(const std::filesystem::path& data, int enemies) {
+    HeadlessRun run;
     {
         eng::Engine engine(eng::EngineConfig{true, 7, data});
         app::RegisterScenes();
-        if (!StartFight(engine)) {
-            std::fprintf(stderr, "LevelBench: the level never reached play with ten enemies\n");
+        if (!StartFight(engine, enemies, &run.load)) {
+            std::fprintf(stderr, "LevelBench: the level never reached play with %d enemies\n", enemies);
             return 1;
         }
-        simulated = Measure(engine, 600);
+        run.frame = Measure(engine, 600);
     }
-    std::printf("headless %f %f %f\n", simulated.mean, simulated.worst, PeakResidentMb());
+    std::printf("headless %f %f %f %f\n", run.load, run.frame.mean, run.frame.worst, PeakResidentMb());
     return 0;
 }
 
-/// Runs this program again with --headless-only and reads its figures.
-bool MeasureHeadlessApart(FrameTimes& simulated, double& peakMb) {
-    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " --headless-only";
+/// Runs this program again with --headless-only for `enemies` and reads its figures. The data
+/// folder is shared between runs, so only the first finds no navigation-mesh file.
+bool MeasureHeadlessApart(HeadlessRun& run) {
+    const std::string command =
+        std::filesystem::read_symlink("/proc/self/exe").string() + " --headless-only " + std::to_string(run.enemies);
     FILE* child = popen(command.c_str(), "r");
     if (!child) return false;
     char line[256];
     bool found = false;
     while (std::fgets(line, sizeof line, child))
-        if (std::sscanf(line, "headless %lf %lf %lf", &simulated.mean, &simulated.worst, &peakMb) == 3) found = true;
+        if (std::sscanf(line, "headless %lf %lf %lf %lf", &run.load, &run.frame.mean, &run.frame.worst, &run.peakMb) == 4)
+            found = true;
     return pclose(child) == 0 && found;
 }
 
@@ -139,26 +177,37 @@ bool MeasureHeadlessApart(FrameTimes& simulated, double& peakMb) {
 
 int main(int argc, char** argv) {
     const bool headlessOnly = argc > 1 && std::string(argv[1]) == "--headless-only";
+    std::vector<int> counts;
+    for (int i = headlessOnly ? 2 : 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+    if (counts.empty()) counts = {0, 10, 30, 100};
     const auto launch = Clock::now();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::filesystem::path headlessData = std::filesystem::temp_directory_path() / "ironshift-levelbench-headless";
     const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / (headlessOnly ? "ironshift-levelbench-headless" : "ironshift-levelbench");
-    std::filesystem::remove_all(data);
+        headlessOnly ? headlessData : std::filesystem::temp_directory_path() / "ironshift-levelbench";
+    if (!headlessOnly) {
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(headlessData);
+    }
     std::filesystem::create_directories(data);
     eng::Log::Init();
     eng::Log::SetLevel(eng::LogLevel::Warning);
     app::RegisterSettingDefaults();
     eng::PlayerPrefs::Open(data);
     if (headlessOnly) {
-        const int rc = RunHeadless(data);
+        const int rc = RunHeadless(data, counts.front());
         eng::PlayerPrefs::Close();
-        std::filesystem::remove_all(data);
         return rc;
     }
 
     // Cold start: a window, the scenes, the splash, up to the menu's first drawn frame.
     double coldStart = -1;
+    struct {
+        double seconds = 0;
+        std::string scene;
+    } slowest;
+    int coldFrames = 0;
     FrameTimes drawn;
     eng::RenderStats drawStats;
     {
@@ -173,11 +222,21 @@ int main(int argc, char** argv) {
         eng::PlayerPrefs::SetInt("TutorialLevel", 1);  // a returning player stops at the menu
         app::RegisterScenes();
         eng::SceneManager::LoadScene(app::FirstScene());
-        if (!RunUntil(engine, [] { return game::MainMenuManager::instance != nullptr; }, 10)) return 1;
-        Frame(engine);
+        // Every frame up to the menu's first drawn one is timed: the slowest is what a player
+        // waits through in one piece.
+        auto timedFrame = [&] {
+            const auto start = Clock::now();
+            Frame(engine);
+            const double s = Seconds(start);
+            if (s > slowest.seconds) slowest = {s, eng::SceneManager::GetActiveScene().name()};
+            ++coldFrames;
+        };
+        for (int i = 0; i < 600 && !game::MainMenuManager::instance; ++i) timedFrame();
+        if (!game::MainMenuManager::instance) return 1;
+        timedFrame();
         coldStart = Seconds(launch);
 
-        if (!StartFight(engine)) {
+        if (!StartFight(engine, 10)) {
             std::fprintf(stderr, "LevelBench: the level never reached play with ten enemies\n");
             return 1;
         }
@@ -189,23 +248,51 @@ int main(int argc, char** argv) {
     eng::PlayerPrefs::Close();
     std::filesystem::remove_all(data);
 
-    FrameTimes simulated;
-    double simulatedMb = -1;
-    if (!MeasureHeadlessApart(simulated, simulatedMb)) {
-        std::fprintf(stderr, "LevelBench: the headless run failed\n");
-        return 1;
+    // The headless runs: the first finds no navigation-mesh file, the later ones read it.
+    std::vector<HeadlessRun> runs;
+    for (int n : counts) {
+        HeadlessRun run;
+        run.enemies = n;
+        if (!MeasureHeadlessApart(run)) {
+            std::fprintf(stderr, "LevelBench: the headless run with %d enemies failed\n", n);
+            return 1;
+        }
+        runs.push_back(run);
+    }
+    std::filesystem::remove_all(headlessData);
+    const HeadlessRun* ten = nullptr;
+    const HeadlessRun* none = nullptr;
+    for (const HeadlessRun& r : runs) {
+        if (r.enemies == 10) ten = &r;
+        if (r.enemies == 0) none = &r;
     }
 
-    std::printf("level, headless:      %.2f ms a frame (worst %.2f ms)   goal < 4 ms\n", simulated.mean * 1e3,
-                simulated.worst * 1e3);
-    std::printf("level, drawn 1280x720: %.2f ms a frame (worst %.2f ms), %.2fx the headless frame\n", drawn.mean * 1e3,
-                drawn.worst * 1e3, drawn.mean / simulated.mean);
+    std::printf("level, headless, by enemy count (goals: 10 enemies < 0.1 ms, 100 enemies < 0.7 ms):\n");
+    for (const HeadlessRun& r : runs) {
+        std::printf("  %3d enemies: %7.3f ms a frame (worst %6.2f ms), %3.0f MB peak", r.enemies, r.frame.mean * 1e3,
+                    r.frame.worst * 1e3, r.peakMb);
+        if (none && r.enemies > 0)
+            std::printf(", %.1f us per enemy over the empty level", (r.frame.mean - none->frame.mean) * 1e6 / r.enemies);
+        std::printf("\n");
+    }
+    double cachedLoad = 0;
+    for (size_t i = 1; i < runs.size(); ++i) cachedLoad += runs[i].load / static_cast<double>(runs.size() - 1);
+    std::printf("level load:           %.3f s with no navmesh file (first launch, no splash)\n", runs.front().load);
+    if (runs.size() > 1)
+        std::printf("                      %.3f s reading the navmesh file (%.2fx the first)   goal < 0.25 s\n",
+                    cachedLoad, cachedLoad / runs.front().load);
+    const double headlessTen = ten ? ten->frame.mean : runs.front().frame.mean;
+    std::printf("level, drawn 1280x720: %.2f ms a frame (worst %.2f ms), %.2fx the headless frame with 10 enemies\n",
+                drawn.mean * 1e3, drawn.worst * 1e3, drawn.mean / headlessTen);
     std::printf("drawn frame:          %d draw calls, %d triangles, %d shadow casters\n", drawStats.drawCalls,
                 drawStats.triangles, drawStats.shadowCasters);
-    std::printf("memory high-water:    %.0f MB headless                  goal < 150 MB\n", simulatedMb);
+    std::printf("memory high-water:    %.0f MB headless with 10 enemies           goal < 100 MB\n",
+                ten ? ten->peakMb : runs.front().peakMb);
     std::printf("                      %.0f MB drawn (the GL driver's own memory included; a software\n"
                 "                      rasteriser keeps its buffers, shaders and binned frames in RAM)\n",
                 drawnMb);
-    std::printf("cold start to menu:   %.2f s                            goal < 1.5 s\n", coldStart);
+    std::printf("cold start to menu:   %.2f s                            goal < 0.6 s\n", coldStart);
+    std::printf("                      %d frames; the slowest %.3f s (%.0f%% of the cold start), ending in \"%s\"\n",
+                coldFrames, slowest.seconds, 100.0 * slowest.seconds / coldStart, slowest.scene.c_str());
     return 0;
 }

@@ -3,13 +3,14 @@
 #include "content/city/BlockDressing.h"
 #include "content/city/CityArt.h"
 #include "content/city/CityMap.h"
+#include "content/city/CityNavMesh.h"
 #include "content/city/CityPalette.h"
 #include "content/city/Layers.h"
 #include "content/city/RoadMeshes.h"
 #include "content/city/RoadNodePoint.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -248,33 +249,10 @@ void CityBuilder::BuildRoadNodes() {
 }
 
 void CityBuilder::BakeNavMesh() {
-    const CityLayout& city = *layout_;
-    const CityTuning& t = city.tuning;
-    // The bake is the slowest step of a level load, and the same tuning always gives the same
-    // city: bake once per process and publish that mesh again on later loads (restart, next level).
-    struct Baked {
-        uint32_t seed = 0;
-        int blocks = 0;
-        float extent = 0, sidewalk = 0;
-        std::shared_ptr<eng::NavMeshData> mesh;
-    };
-    static Baked last;
-    if (last.mesh && last.seed == t.seed && last.blocks == t.blocksPerSide && last.extent == t.extent() &&
-        last.sidewalk == t.sidewalkHeight) {
-        eng::NavMesh::Publish(last.mesh);
-        return;
-    }
-    eng::NavMeshSources sources;
-    const float half = t.extent() * 0.5f;
-    sources.AddGroundPlane({0, 0, 0}, half, half);
-    for (const CityBlock& b : city.blocks) {
-        const Vec2 c = b.kerb.center(), s = b.kerb.size() * 0.5f;
-        sources.AddBox({c.x, t.sidewalkHeight * 0.5f, c.y}, {s.x, t.sidewalkHeight * 0.5f, s.y});
-    }
-    for (const BuildingPlan& p : city.buildings)
-        sources.AddBox({p.center.x, t.sidewalkHeight + p.size.y * 0.5f, p.center.y}, p.size * 0.5f, eng::Quaternion::identity,
-                       eng::NavArea::NotWalkable);
-    last = {t.seed, t.blocksPerSide, t.extent(), t.sidewalkHeight, eng::NavMeshBuilder::Bake(sources, NavSettings())};
+    // Read, not baked: the splash prepared the mesh, or an earlier launch saved it. Only a level
+    // started without either (a test, a tool) bakes here, inside its loading step.
+    const auto mesh = eng::NavMeshCache::Obtain(CityNavSources(*layout_), NavSettings(), CityNavMeshFile());
+    if (mesh) eng::NavMesh::Publish(mesh);
 }
 
 eng::NavMeshBuildSettings CityBuilder::NavSettings() {

@@ -1,5 +1,8 @@
 #include "content/splash/SplashScene.h"
 
+#include "content/city/CityNavMesh.h"
+#include "content/splash/LoadingBarHold.h"
+
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +53,12 @@ void BuildSplash() {
     splash.loadingSlider = &bar;
     splash.loadingText = &status;
     splash.fillerSpeed = 1.0f / kSplashFillSeconds;
+
+    // The first launch bakes the city's navigation mesh here, so no level load ever has to.
+    auto& warmup = canvas.gameObject().AddComponent<CityNavMeshWarmup>();
+    auto& hold = canvas.gameObject().AddComponent<LoadingBarHold>();
+    hold.bar = &bar;
+    hold.work = &warmup;
 }
 
 }  // namespace

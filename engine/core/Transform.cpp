@@ -13,11 +13,23 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->tag == tag; }
 
+Transform::~Transform() {
+    if (watcher_) watcher_->TransformGone(*this);
+}
+
 void Transform::MarkDirty() {
     if (dirty_) return;  // a dirty transform's subtree is dirty already
     dirty_ = true;
     changeStamp_ = ++changes_;
+    if (watcher_) watcher_->TransformChanged(*this, TransformChange::Pose);
     for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::AnnounceReparent() {
+    // Walks the whole subtree even where it is dirty: a new chain of parents can change who owns
+    // a collider far below without changing its pose.
+    if (watcher_) watcher_->TransformChanged(*this, TransformChange::Parent);
+    for (Transform* c : children_) c->AnnounceReparent();
 }
 
 void Transform::UpdateWorld() const {
@@ -206,6 +218,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     dirty_ = false;  // force the subtree to be marked
     MarkDirty();
+    AnnounceReparent();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

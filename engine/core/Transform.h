@@ -13,8 +13,33 @@ namespace eng {
 
 enum class Space { Self, World };
 
+class Transform;
+
+/// What a watched transform went through.
+enum class TransformChange : std::uint8_t {
+    Pose,    ///< its world pose may have changed (it or something above moved)
+    Parent,  ///< it or something above was re-parented
+};
+
+/// A system that mirrors poses (physics) and keeps a list of what moved instead of walking
+/// everything it mirrors. Told once per growth of the change stamp: a transform whose matrix is
+/// not read again is not announced again (its subtree is dirty already), so a watcher reads the
+/// matrix of every transform it is told about.
+class TransformWatcher {
+public:
+    virtual void TransformChanged(Transform& t, TransformChange change) = 0;
+    /// The transform is being destroyed; forget it.
+    virtual void TransformGone(Transform& t) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform final : public Component {
 public:
+    Transform() = default;
+    ~Transform() override;
+
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vec3& p);
     Quat localRotation() const { return localRotation_; }
@@ -78,12 +103,16 @@ public:
     /// A system that mirrors poses (physics) reads the matrix, keeps the stamp, and can skip the
     /// transform for as long as the stamp stays the same.
     std::uint64_t changeStamp() const { return changeStamp_; }
+    /// The one system told of this transform's changes; nullptr (the default) for none.
+    TransformWatcher* watcher() const { return watcher_; }
+    void SetWatcher(TransformWatcher* w) { watcher_ = w; }
 
 private:
     friend class GameObject;
     friend class Engine;
     void MarkDirty();
     void UpdateWorld() const;
+    void AnnounceReparent();
 
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
@@ -94,6 +123,7 @@ private:
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
     std::uint64_t changeStamp_ = 0;
+    TransformWatcher* watcher_ = nullptr;
     static inline std::uint64_t changes_ = 0;
 };
 

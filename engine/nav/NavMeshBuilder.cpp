@@ -12,6 +12,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -23,17 +28,20 @@ namespace {
 
 constexpr unsigned short kWalkFlag = 1;  // every baked polygon can be walked; filters include it
 
-/// Routes Recast's own complaints (too many vertices in a tile ...) to the engine log.
+/// Routes Recast's own complaints (too many vertices in a tile ...) to the bake's lines.
 class RecastLog final : public rcContext {
 public:
-    RecastLog() : rcContext(true) {}
+    explicit RecastLog(NavMeshBakeLines& lines) : rcContext(true), lines_(lines) {}
 
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
         const std::string text(msg, static_cast<size_t>(std::max(len, 0)));
-        if (category == RC_LOG_ERROR) Log::Error("navmesh bake: {}", text);
-        else if (category == RC_LOG_WARNING) Log::Warn("navmesh bake: {}", text);
+        if (category == RC_LOG_ERROR) lines_.Add(true, "navmesh bake: " + text);
+        else if (category == RC_LOG_WARNING) lines_.Add(false, "navmesh bake: " + text);
     }
+
+private:
+    NavMeshBakeLines& lines_;
 };
 
 struct HeightfieldDeleter { void operator()(rcHeightfield* p) const { rcFreeHeightField(p); } };
@@ -74,8 +82,9 @@ struct TileData {
 
 class TileBaker {
 public:
-    TileBaker(const NavMeshSources& src, const NavMeshBuildSettings& s, const float* bmin, const float* bmax)
-        : src_(src), s_(s) {
+    TileBaker(const NavMeshSources& src, const NavMeshBuildSettings& s, const float* bmin, const float* bmax,
+              NavMeshBakeLines& lines)
+        : src_(src), s_(s), lines_(lines), ctx_(lines) {
         std::memset(&cfg_, 0, sizeof(cfg_));
         cfg_.cs = s.cellSize;
         cfg_.ch = s.cellHeight;
@@ -166,8 +175,8 @@ public:
             return out;
         if (pmesh->npolys == 0) return out;
         if (pmesh->nverts >= 0xffff) {
-            Log::Error("navmesh bake: tile ({}, {}) has {} vertices, more than a tile can hold; lower tileSize",
-                       tx, ty, pmesh->nverts);
+            lines_.Add(true, fmt::format("navmesh bake: tile ({}, {}) has {} vertices, more than a tile can hold; "
+                                         "lower tileSize", tx, ty, pmesh->nverts));
             return out;
         }
         for (int i = 0; i < pmesh->npolys; ++i) {
@@ -201,7 +210,7 @@ public:
         params.ch = cfg.ch;
         params.buildBvTree = true;
         if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
-            Log::Error("navmesh bake: tile ({}, {}) could not be packed for Detour", tx, ty);
+            lines_.Add(true, fmt::format("navmesh bake: tile ({}, {}) could not be packed for Detour", tx, ty));
             out = TileData{};
             return out;
         }
@@ -212,6 +221,7 @@ public:
 private:
     const NavMeshSources& src_;
     const NavMeshBuildSettings& s_;
+    NavMeshBakeLines& lines_;
     rcConfig cfg_;
     float bmin_[3], bmax_[3];
     RecastLog ctx_;
@@ -222,14 +232,51 @@ private:
 
 }  // namespace
 
-std::shared_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSources& sources, const NavMeshBuildSettings& settings) {
+void NavMeshBakeLines::Add(bool error, std::string text) {
+    std::lock_guard lock(mutex_);
+    lines_.emplace_back(error, std::move(text));
+}
+
+void NavMeshBakeLines::Flush() {
+    std::vector<std::pair<bool, std::string>> lines;
+    {
+        std::lock_guard lock(mutex_);
+        lines.swap(lines_);
+    }
+    for (auto& [error, text] : lines) {
+        if (error) Log::Error("{}", text);
+        else Log::Info("{}", text);
+    }
+}
+
+std::shared_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSources& sources, const NavMeshBuildSettings& settings,
+                                                   NavMeshBakeProgress* progress) {
+    NavMeshBakeLines lines;
+    auto mesh = BuildQuietly(sources, settings, progress, lines);
+    lines.Flush();
+    return mesh;
+}
+
+namespace {
+
+/// How many threads bake tiles: every core but one for the main thread, at least one.
+int BakeThreads(int tiles) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, std::max(1, std::min(tiles, 16)));
+}
+
+}  // namespace
+
+std::shared_ptr<NavMeshData> NavMeshBuilder::BuildQuietly(const NavMeshSources& sources,
+                                                          const NavMeshBuildSettings& settings,
+                                                          NavMeshBakeProgress* progress, NavMeshBakeLines& lines) {
     const auto started = std::chrono::steady_clock::now();
     if (const std::string why = CheckSettings(settings); !why.empty()) {
-        Log::Error("navmesh bake refused: {}", why);
+        lines.Add(true, "navmesh bake refused: " + why);
         return nullptr;
     }
     if (sources.triangleCount() == 0) {
-        Log::Error("navmesh bake refused: no source triangles; add the ground with NavMeshSources first");
+        lines.Add(true, "navmesh bake refused: no source triangles; add the ground with NavMeshSources first");
         return nullptr;
     }
     float bmin[3], bmax[3];
@@ -241,15 +288,15 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSources& sources
     const int tilesY = (gridH + ts - 1) / ts;
     const unsigned int tileBits = std::min(Log2(NextPow2(static_cast<unsigned>(std::max(tilesX * tilesY, 1)))), 14u);
     if (static_cast<unsigned>(tilesX * tilesY) > (1u << tileBits)) {
-        Log::Error("navmesh bake refused: {} x {} tiles is more than one mesh holds; raise tileSize or cellSize",
-                   tilesX, tilesY);
+        lines.Add(true, fmt::format("navmesh bake refused: {} x {} tiles is more than one mesh holds; raise "
+                                    "tileSize or cellSize", tilesX, tilesY));
         return nullptr;
     }
     const unsigned int polyBits = 22 - tileBits;
 
-    TileBaker baker(sources, settings, bmin, bmax);
     const float tileWorld = ts * settings.cellSize;
-    const float border = baker.config().borderSize * settings.cellSize;
+    const int borderCells = static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize)) + 3;
+    const float border = borderCells * settings.cellSize;
 
     // Which triangles each tile (with its border) must rasterise.
     std::vector<std::vector<int>> buckets(static_cast<size_t>(tilesX) * tilesY);
@@ -280,35 +327,53 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSources& sources
     params.maxPolys = 1 << polyBits;
     if (!mesh || dtStatusFailed(mesh->init(&params))) {
         dtFreeNavMesh(mesh);
-        Log::Error("navmesh bake failed: Detour could not make a mesh of {} tiles", params.maxTiles);
+        lines.Add(true, fmt::format("navmesh bake failed: Detour could not make a mesh of {} tiles", params.maxTiles));
         return nullptr;
     }
-    int polys = 0, tiles = 0;
-    for (int y = 0; y < tilesY; ++y) {
-        for (int x = 0; x < tilesX; ++x) {
-            TileData tile = baker.Bake(x, y, buckets[static_cast<size_t>(y) * tilesX + x]);
-            if (!tile.data) continue;
-            if (dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(tile.data);
-                Log::Error("navmesh bake: tile ({}, {}) was refused by Detour", x, y);
-                continue;
-            }
-            if (tile.polys > (1 << polyBits))
-                Log::Warn("navmesh bake: tile ({}, {}) has {} polygons, more than ids can address; raise cellSize",
-                          x, y, tile.polys);
-            polys += tile.polys;
-            ++tiles;
+    // Tiles are independent: each worker takes the next unbaked one. Detour's mesh is filled
+    // afterwards, in tile order, on this thread, so the result does not depend on the threads.
+    const int tileCount = tilesX * tilesY;
+    if (progress) progress->tilesTotal = tileCount;
+    std::vector<TileData> baked(static_cast<size_t>(tileCount));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        TileBaker baker(sources, settings, bmin, bmax, lines);
+        for (int i = next++; i < tileCount; i = next++) {
+            baked[static_cast<size_t>(i)] = baker.Bake(i % tilesX, i / tilesX, buckets[static_cast<size_t>(i)]);
+            if (progress) ++progress->tilesDone;
         }
+    };
+    const int threads = BakeThreads(tileCount);
+    std::vector<std::thread> workers;
+    for (int i = 1; i < threads; ++i) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
+
+    int polys = 0, tiles = 0;
+    for (int i = 0; i < tileCount; ++i) {
+        TileData& tile = baked[static_cast<size_t>(i)];
+        const int x = i % tilesX, y = i / tilesX;
+        if (!tile.data) continue;
+        if (dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(tile.data);
+            lines.Add(true, fmt::format("navmesh bake: tile ({}, {}) was refused by Detour", x, y));
+            continue;
+        }
+        if (tile.polys > (1 << polyBits))
+            lines.Add(false, fmt::format("navmesh bake: tile ({}, {}) has {} polygons, more than ids can address; "
+                                         "raise cellSize", x, y, tile.polys));
+        polys += tile.polys;
+        ++tiles;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (polys == 0) {
         dtFreeNavMesh(mesh);
-        Log::Error("navmesh bake found nothing walkable in {} triangles (in {:.0f} ms); ground must face up and "
-                   "be wider than twice the agent radius", sources.triangleCount(), ms);
+        lines.Add(true, fmt::format("navmesh bake found nothing walkable in {} triangles (in {:.0f} ms); ground must "
+                                    "face up and be wider than twice the agent radius", sources.triangleCount(), ms));
         return nullptr;
     }
-    Log::Info("navmesh baked in {:.0f} ms: {} polys in {} tiles ({} source triangles)", ms, polys, tiles,
-              sources.triangleCount());
+    lines.Add(false, fmt::format("navmesh baked in {:.0f} ms: {} polys in {} tiles ({} source triangles, {} threads)",
+                                 ms, polys, tiles, sources.triangleCount(), threads));
     return std::make_shared<NavMeshData>(mesh, settings, polys, tiles);
 }
 

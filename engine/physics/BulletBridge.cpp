@@ -11,10 +11,14 @@ Collider* ColliderOf(const btCollisionObject* o, int childIndex) {
     switch (KindOf(o)) {
         case ObjectKind::None: return nullptr;
         case ObjectKind::Body: {
-            const auto* compound = static_cast<const btCompoundShape*>(o->getCollisionShape());
-            if (childIndex >= 0 && childIndex < compound->getNumChildShapes())
-                if (void* c = compound->getChildShape(childIndex)->getUserPointer()) return static_cast<Collider*>(c);
-            // A triangle index from a kinematic mesh child: the body's first collider stands in.
+            const btCollisionShape* shape = o->getCollisionShape();
+            if (shape->isCompound()) {
+                const auto* compound = static_cast<const btCompoundShape*>(shape);
+                if (childIndex >= 0 && childIndex < compound->getNumChildShapes())
+                    if (void* c = compound->getChildShape(childIndex)->getUserPointer()) return static_cast<Collider*>(c);
+            }
+            // A body whose one collider is its shape; or a triangle index from a kinematic mesh
+            // child: the body's first collider stands in.
             const auto& all = static_cast<Rigidbody*>(o->getUserPointer())->colliders();
             return all.empty() ? nullptr : all.front();
         }

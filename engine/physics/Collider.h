@@ -74,6 +74,8 @@ private:
     Mat4 cachedRelative_{0.0f};                  // body children: pose relative to the body
     const Transform* cachedParent_ = nullptr;    // re-homes the collider after a re-parent
     const Transform* cachedRoot_ = nullptr;
+    std::uint64_t listenPrint_ = 0;              // components seen when listens_ was worked out
+    bool listens_ = true;                        // something on its objects may hear contact calls
 };
 
 }  // namespace eng

@@ -64,7 +64,33 @@ Vec3 VelocityOf(const Rigidbody* b) { return b ? b->velocity() : Vector3::zero; 
 
 }  // namespace
 
+bool ContactTracker::Listens(Collider& c) {
+    // The calls go to the behaviours on the collider's object and its body's object. Colliders and
+    // bodies have no contact handlers, so objects with nothing else (crates, scenery) hear
+    // nothing. Worked out again only when the components of those objects change.
+    const GameObject* objects[2] = {&c.gameObject(), nullptr};
+    if (const Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
+    uint64_t print = 1469598103934665603ull;
+    for (const GameObject* go : objects)
+        if (go)
+            for (const auto& comp : go->components())
+                print = (print ^ reinterpret_cast<uintptr_t>(comp.get())) * 1099511628211ull;
+    if (print == c.listenPrint_) return c.listens_;
+    bool listens = false;
+    for (const GameObject* go : objects) {
+        if (!go) continue;
+        for (const auto& comp : go->components()) {
+            const auto* b = dynamic_cast<const Behaviour*>(comp.get());
+            if (b && !dynamic_cast<const Collider*>(b) && !dynamic_cast<const Rigidbody*>(b)) listens = true;
+        }
+    }
+    c.listenPrint_ = print;
+    c.listens_ = listens;
+    return listens;
+}
+
 void ContactTracker::See(Collider* a, Collider* b, bool trigger, const ContactPoint* point, const Vec3& impulseOnA) {
+    if (!Listens(*a) && !Listens(*b)) return;  // nobody to tell: no pair to keep
     const bool swap = std::less<Collider*>()(b, a);
     const Key key{swap ? b : a, swap ? a : b, trigger};
     auto [it, inserted] = seenIndex_.try_emplace(key, seen_.size());

@@ -69,6 +69,8 @@ private:
         Vec3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
     };
 
+    /// Whether any behaviour that could hear a contact of `c` is there (cached on `c`).
+    static bool Listens(Collider& c);
     void See(Collider* a, Collider* b, bool trigger, const ContactPoint* point, const Vec3& impulseOnA);
     void CollectSolid(PhysicsWorld& world);
     void CollectSensors(PhysicsWorld& world);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace eng {
 
@@ -107,6 +108,8 @@ PhysicsWorld::PhysicsWorld() {
 
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys every object before its systems, so this is only a safety net.
+    for (auto& [t, w] : watches_)
+        if (w->transform) w->transform->SetWatcher(nullptr);
     rigs_.clear();
     for (Collider* c : colliders_) {
         if (c->object_) world_->removeCollisionObject(c->object_.get());
@@ -175,6 +178,61 @@ void PhysicsWorld::OnSceneUnloading(Scene& scene) { unloading_ = &scene; }
 void PhysicsWorld::OnSceneActivated(Scene&) { unloading_ = nullptr; }
 
 // ---------------------------------------------------------------------------------------------
+// Watches: what each transform carries, and the list of those that moved since the last sync
+
+void PhysicsWorld::Watch::Queue() {
+    if (queued || !transform) return;
+    queued = true;
+    world->moved_.push_back(this);
+}
+
+void PhysicsWorld::Watch::TransformChanged(Transform&, TransformChange change) {
+    if (change == TransformChange::Parent) reparented = true;
+    Queue();
+}
+
+void PhysicsWorld::Watch::TransformGone(Transform&) { world->Retire(*this); }
+
+PhysicsWorld::Watch& PhysicsWorld::WatchOf(Transform& t) {
+    std::unique_ptr<Watch>& slot = watches_[&t];
+    if (!slot) {
+        assert(!t.watcher() && "a transform has one watcher, the physics world");
+        slot = std::make_unique<Watch>();
+        slot->world = this;
+        slot->transform = &t;
+        t.SetWatcher(slot.get());
+    }
+    return *slot;
+}
+
+PhysicsWorld::Watch* PhysicsWorld::FindWatch(const Transform& t) const {
+    auto it = watches_.find(&t);
+    return it == watches_.end() ? nullptr : it->second.get();
+}
+
+void PhysicsWorld::Retire(Watch& w) {
+    auto it = watches_.find(w.transform);
+    if (it == watches_.end()) return;
+    std::unique_ptr<Watch> own = std::move(it->second);
+    watches_.erase(it);
+    w.transform->SetWatcher(nullptr);
+    w.transform = nullptr;
+    w.colliders.clear();
+    w.bodies.clear();
+    if (w.queued) retired_.push_back(std::move(own));  // moved_ still points at it
+}
+
+void PhysicsWorld::ForEachWatchBelow(Transform& top, const std::function<void(Watch&)>& f) {
+    std::vector<Transform*> stack{&top};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (Watch* w = FindWatch(*t)) f(*w);
+        stack.insert(stack.end(), t->children().begin(), t->children().end());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Colliders
 
 void PhysicsWorld::AddCollider(Collider& c) {
@@ -182,6 +240,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     c.registered_ = true;
     c.index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    WatchOf(c.transform()).colliders.push_back(&c);
     Place(c, true);
 }
 
@@ -190,6 +249,10 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     const bool silent = unloading_ && c.gameObject().scene() == unloading_;
     tracker_.Forget(c, !silent);
     Unplace(c);
+    if (Watch* w = FindWatch(c.transform())) {
+        std::erase(w->colliders, &c);
+        if (w->colliders.empty() && w->bodies.empty()) Retire(*w);
+    }
     const auto at = static_cast<size_t>(c.index_);
     assert(at < colliders_.size() && colliders_[at] == &c && "physics collider list out of step");
     colliders_[at] = colliders_.back();
@@ -223,6 +286,7 @@ void PhysicsWorld::Place(Collider& c, bool rebuildBody) {
         c.shape_ = c.BuildShape(c.builtScale_);
         if (!c.shape_) return;
         PlaceObject(c, true);
+        if (owner) owner->sensors_.push_back(&c);
         RigFor(static_cast<WheelCollider&>(c), owner);
         return;
     }
@@ -230,6 +294,7 @@ void PhysicsWorld::Place(Collider& c, bool rebuildBody) {
         c.shape_ = c.BuildShape(c.builtScale_);
         if (!c.shape_) return;
         PlaceObject(c, c.isTrigger_);
+        if (owner) owner->sensors_.push_back(&c);
         return;
     }
     owner->colliders_.push_back(&c);
@@ -244,6 +309,7 @@ void PhysicsWorld::Unplace(Collider& c) {
     if (c.isWheel()) DropFromRig(static_cast<WheelCollider&>(c));
     if (Rigidbody* owner = c.owner_) {
         c.owner_ = nullptr;
+        std::erase(owner->sensors_, &c);
         if (std::erase(owner->colliders_, &c) > 0) RebuildCompound(*owner);
     }
     c.childIndex_ = -1;
@@ -305,10 +371,14 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
     b.writtenPosition_ = b.prevPosition_ = b.currPosition_ = t.position();
     b.writtenRotation_ = b.prevRotation_ = b.currRotation_ = t.rotation();
     b.colliders_.clear();
+    b.sensors_.clear();
+    WatchOf(b.transform()).bodies.push_back(&b);
     // Colliders below now belong to this body unless a nearer body holds them.
     std::vector<Collider*> below;
-    for (Collider* c : colliders_)
-        if (c->transform().IsChildOf(t)) below.push_back(c);
+    ForEachWatchBelow(b.transform(), [&](Watch& w) {
+        for (Collider* c : w.colliders)
+            if (c->owner_ != &b && FindOwner(*c) == &b) below.push_back(c);
+    });
     for (Collider* c : below) Place(*c, false);
     RebuildCompound(b);
 }
@@ -323,12 +393,18 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     bodies_.pop_back();
     b.index_ = -1;
     rigs_.erase(&b);
+    std::erase(rebuild_, &b);
+    b.rebuildQueued_ = false;
     if (b.body_ && b.body_->isInWorld()) world_->removeRigidBody(b.body_.get());
-    std::vector<Collider*> owned;
-    for (Collider* c : colliders_)
-        if (c->owner_ == &b) owned.push_back(c);
+    std::vector<Collider*> owned = b.colliders_;
+    owned.insert(owned.end(), b.sensors_.begin(), b.sensors_.end());
     b.colliders_.clear();  // so unplacing them does not rebuild a body that is going
+    b.sensors_.clear();
     for (Collider* c : owned) Unplace(*c);
+    if (Watch* w = FindWatch(b.transform())) {
+        std::erase(w->bodies, &b);
+        if (w->colliders.empty() && w->bodies.empty()) Retire(*w);
+    }
     b.body_.reset();
     b.compound_.reset();
     // What stays in the world falls to the next body up, or becomes scenery, at the next sync;
@@ -336,9 +412,14 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     for (Collider* c : owned) homeless_.emplace_back(c);
 }
 
+void PhysicsWorld::BodyMoved(Rigidbody& b) {
+    if (!b.registered_) return;
+    if (Watch* w = FindWatch(b.transform())) w->Queue();
+}
+
 void PhysicsWorld::RefreshBody(Rigidbody& b) {
     if (!b.registered_ || !b.body_) return;
-    SyncBody(b);
+    SyncBodyPose(b);
     RebuildCompound(b);
     b.body_->setLinearVelocity(btVector3(0, 0, 0));
     b.body_->setAngularVelocity(btVector3(0, 0, 0));
@@ -377,8 +458,19 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
         compound->addChildShape(toBody * ToBt(p, q), c->shape_.get());
         c->cachedRelative_ = bodyInverse * c->transform().localToWorldMatrix();
     }
+    // One convex collider on the body's own object, centred on its pivot, is the body's shape
+    // itself: a compound of one child would only add a level to every contact and query.
+    btCollisionShape* shape = compound.get();
+    if (b.colliders_.size() == 1 && compound->getNumChildShapes() == 1) {
+        Collider& only = *b.colliders_.front();
+        if (&only.gameObject() == &b.gameObject() && only.ShapeCenter() == Vector3::zero &&
+            only.shape_->isConvex()) {
+            shape = only.shape_.get();
+            compound.reset();
+        }
+    }
     if (!b.body_) {
-        btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, compound.get());
+        btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, shape);
         b.body_ = std::make_unique<btRigidBody>(info);
         b.body_->setUserIndex(static_cast<int>(ObjectKind::Body));
         b.body_->setUserPointer(&b);
@@ -387,7 +479,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
         b.body_->setInterpolationWorldTransform(start);
         b.body_->setSleepingThresholds(0.2f, 0.2f);
     } else {
-        b.body_->setCollisionShape(compound.get());
+        b.body_->setCollisionShape(shape);
     }
     b.compound_ = std::move(compound);
     b.ApplyMassProps();
@@ -401,7 +493,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
     }
 }
 
-void PhysicsWorld::SyncBody(Rigidbody& b) {
+void PhysicsWorld::SyncBodyPose(Rigidbody& b) {
     btRigidBody* body = b.body_.get();
     if (!body) return;
     const Transform& t = b.transform();
@@ -431,30 +523,29 @@ void PhysicsWorld::SyncBody(Rigidbody& b) {
             world_->updateSingleAabb(body);
         }
     }
-    // Colliders on children may have moved or been rescaled relative to the body.
-    bool rebuild = false;
-    Mat4 bodyInverse(0.0f);
-    bool haveInverse = false;
-    for (Collider* c : b.colliders_) {
-        if (!SameScale(AbsScale(c->transform()), c->builtScale_)) {
-            rebuild = true;
-            break;
+}
+
+// A solid child of a body's compound: rescaled (the compound is rebuilt once, after the sync)
+// or moved relative to the body.
+void PhysicsWorld::SyncChild(Collider& c) {
+    Rigidbody& b = *c.owner_;
+    if (!SameScale(AbsScale(c.transform()), c.builtScale_)) {
+        if (!b.rebuildQueued_) {
+            b.rebuildQueued_ = true;
+            rebuild_.push_back(&b);
         }
-        if (&c->gameObject() == &b.gameObject() || c->childIndex_ < 0) continue;
-        if (!haveInverse) {
-            bodyInverse = glm::inverse(t.localToWorldMatrix());
-            haveInverse = true;
-        }
-        const Mat4 rel = bodyInverse * c->transform().localToWorldMatrix();
-        if (Near(rel, c->cachedRelative_)) continue;
-        c->cachedRelative_ = rel;
-        Vec3 p;
-        Quat q;
-        c->ShapePose(p, q);
-        b.compound_->updateChildTransform(c->childIndex_, ToBt(t.position(), t.rotation()).inverse() * ToBt(p, q), true);
-        world_->updateSingleAabb(body);
+        return;
     }
-    if (rebuild) RebuildCompound(b);
+    if (&c.gameObject() == &b.gameObject() || c.childIndex_ < 0 || !b.compound_ || !b.body_) return;
+    const Transform& t = b.transform();
+    const Mat4 rel = glm::inverse(t.localToWorldMatrix()) * c.transform().localToWorldMatrix();
+    if (Near(rel, c.cachedRelative_)) return;
+    c.cachedRelative_ = rel;
+    Vec3 p;
+    Quat q;
+    c.ShapePose(p, q);
+    b.compound_->updateChildTransform(c.childIndex_, ToBt(t.position(), t.rotation()).inverse() * ToBt(p, q), true);
+    world_->updateSingleAabb(b.body_.get());
 }
 
 void PhysicsWorld::RigFor(WheelCollider& w, Rigidbody* owner) {
@@ -479,6 +570,26 @@ void PhysicsWorld::DropFromRig(WheelCollider& w) {
 // ---------------------------------------------------------------------------------------------
 // The step
 
+void PhysicsWorld::SyncWatch(Watch& w) {
+    w.queued = false;
+    const bool reparented = std::exchange(w.reparented, false);
+    Transform* t = w.transform;
+    if (!t) return;  // retired since it was queued
+    t->localToWorldMatrix();  // read, so that its next change is announced again
+    for (size_t i = 0; i < w.bodies.size(); ++i) SyncBodyPose(*w.bodies[i]);
+    for (size_t i = 0; i < w.colliders.size(); ++i) {
+        Collider& c = *w.colliders[i];
+        if (!c.registered_) continue;
+        // Re-parented, here or above: it may belong to another body now.
+        if (reparented && FindOwner(c) != c.owner_) {
+            Place(c, true);
+            continue;
+        }
+        if (c.object_) SyncObject(c);
+        else if (c.owner_) SyncChild(c);
+    }
+}
+
 void PhysicsWorld::SyncTransforms() {
     if (!homeless_.empty()) {
         const std::vector<Ref<Collider>> list = std::move(homeless_);
@@ -486,17 +597,17 @@ void PhysicsWorld::SyncTransforms() {
         for (const Ref<Collider>& r : list)
             if (Collider* c = r.get(); c && c->registered_ && !c->shape_) Place(*c, true);
     }
-    for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        const Transform& t = c.transform();
-        // Moving or re-parenting it or anything above it changes its stamp; scenery is skipped.
-        if (t.changeStamp() == c.syncedStamp_) continue;
-        if (t.parent() != c.cachedParent_ || &const_cast<Transform&>(t).root() != c.cachedRoot_) {
-            Place(c, true);  // re-parented: it may belong to another body now
-            continue;
+    // Only what announced a change since the last sync: scenery that stays put costs nothing.
+    for (size_t i = 0; i < moved_.size(); ++i) SyncWatch(*moved_[i]);
+    moved_.clear();
+    retired_.clear();
+    if (!rebuild_.empty()) {
+        const std::vector<Rigidbody*> list = std::move(rebuild_);
+        rebuild_.clear();
+        for (Rigidbody* b : list) {
+            b->rebuildQueued_ = false;
+            if (b->registered_ && b->body_) RebuildCompound(*b);
         }
-        if (c.object_) SyncObject(c);
     }
 }
 
@@ -528,9 +639,9 @@ void PhysicsWorld::FixedStep(float dt) {
     ++stepCount_;
     WriteBack();
     for (auto& [owner, rig] : rigs_) rig->PostStep(dt);
-    // Triggers riding on bodies follow them before overlaps are read.
-    for (Collider* c : colliders_)
-        if (c->object_ && c->owner_) SyncObject(*c);
+    // Triggers riding on bodies follow them before overlaps are read; only what the step moved
+    // has announced itself.
+    SyncTransforms();
     tracker_.Collect(*this);
 }
 

@@ -84,7 +84,17 @@ void Rigidbody::ApplyMassProps() {
         body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     } else {
         btVector3 inertia(mass_, mass_, mass_);
-        if (compound_ && compound_->getNumChildShapes() > 0) compound_->calculateLocalInertia(mass_, inertia);
+        // The box round the shape, as a compound reckons it, whether or not the shape is one.
+        const btCollisionShape* shape = body_->getCollisionShape();
+        if (shape && !(compound_ && compound_->getNumChildShapes() == 0)) {
+            btTransform identity;
+            identity.setIdentity();
+            btVector3 lo, hi;
+            shape->getAabb(identity, lo, hi);
+            const btVector3 size = hi - lo;
+            inertia = btVector3(size.y() * size.y() + size.z() * size.z(), size.x() * size.x() + size.z() * size.z(),
+                                size.x() * size.x() + size.y() * size.y()) * (mass_ / 12.0f);
+        }
         body_->setMassProps(mass_, inertia);
         body_->setCollisionFlags(flags);
     }
@@ -209,6 +219,7 @@ void Rigidbody::MovePosition(const Vec3& p) {
     }
     movePosition_ = p;
     hasMove_ = true;
+    if (PhysicsWorld* w = PhysicsWorld::TryGet()) w->BodyMoved(*this);
 }
 
 void Rigidbody::MoveRotation(const Quat& q) {
@@ -218,6 +229,7 @@ void Rigidbody::MoveRotation(const Quat& q) {
     }
     moveRotation_ = glm::normalize(q);
     hasTurn_ = true;
+    if (PhysicsWorld* w = PhysicsWorld::TryGet()) w->BodyMoved(*this);
 }
 
 void Rigidbody::WakeUp() {

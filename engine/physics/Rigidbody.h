@@ -103,6 +103,8 @@ private:
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
     std::vector<Collider*> colliders_;  // solid colliders in compound order
+    std::vector<Collider*> sensors_;    // triggers and wheels riding on the body
+    bool rebuildQueued_ = false;        // in the world's list of compounds to rebuild
     bool registered_ = false;
     int index_ = -1;
     bool hasMove_ = false, hasTurn_ = false;
