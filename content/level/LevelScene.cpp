@@ -25,6 +25,7 @@
 #include "game/levelflow/MainManager.h"
 #include "game/levelflow/ObjectiveHold.h"
 #include "game/menu/MenuSelection.h"
+#include "game/transform/FallRescue.h"
 #include "game/transform/TransformHandler.h"
 #include "packages/character/FollowCamera.h"
 
@@ -81,6 +82,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     eng::GameObject& level = eng::GameObject::Create("MainManager");
     auto& mm = level.AddComponent<MainManager>();
     auto& th = level.AddComponent<TransformHandler>();
+    level.AddComponent<game::FallRescue>();
     mm.pointsToScore = LevelTuning::PointsToScore(mode);
     mm.AiCreateScript = spawner;
     th.AiCreateScript = spawner;

@@ -323,6 +323,33 @@ TEST_F(Driving, EveryPlaceASwitchPutsAVehicleHasItsWheelsOnTheGroundUpright) {
     }
 }
 
+// The ground is a thin sheet: a bus switched in against a wall is pressed out of the building and
+// can go through it. Whatever goes through is set back on the ground, never left falling.
+TEST_F(Driving, ABodyThatLeavesTheWorldThroughTheGroundIsSetBackOnIt) {
+    PlayWithoutTheOpening();
+    const content::CityLayout& city = *content::CityMap::Find()->layout;
+    const content::BuildingPlan& tower = city.buildings.front();
+    const eng::Vec3 byTheWall{tower.rect().max.x + 1.0f, 0, tower.center.y};
+    PutRobotAt(byTheWall);
+    ASSERT_TRUE(SwitchBy("b", playerstate::bus));
+    RunFor(3.0);
+    EXPECT_GT(At().y, -1.0f) << "the bus switched in against a wall was lost under the ground";
+    EXPECT_LT(At().y, 4.0f);
+    // Pushed through by hand: the bus, then the robot.
+    Body().transform().SetPosition(At() + eng::Vec3{0, -40, 0});
+    eng::Physics::SyncTransforms();
+    RunFor(1.5);
+    std::string why;
+    EXPECT_TRUE(OnItsWheels(why)) << "the bus was not set back on its wheels: " << why;
+    ASSERT_TRUE(BackToRobot());
+    eng::Transform& robot = Forms().Robot->transform();
+    robot.SetPosition(robot.position() + eng::Vec3{0, -40, 0});
+    eng::Physics::SyncTransforms();
+    RunFor(1.5);
+    EXPECT_GT(robot.position().y, -1.0f) << "the robot kept falling";
+    EXPECT_LT(robot.position().y, 4.0f);
+}
+
 TEST_F(Driving, EachFormOffersExactlyTheSwitchesItMayMake) {
     PlayWithoutTheOpening();
     PutRobotAt(RoadBeside(Forms().Robot->transform().position()));
