@@ -19,7 +19,18 @@ ctest --preset "$preset" -j "$(nproc)" --schedule-random
 
 # Every test program whole, its cases shuffled in one process: what one case leaves in the
 # process (a static, a cache, a setting) is seen by the next, as ctest's fresh processes never show.
+# The long end-to-end program runs as four shards side by side, each shuffled the same way.
 echo "test programs in one process each, shuffled with seed $seed"
-find "build/$preset/tests" -type f -perm -u+x -name 'tests_*' | sort |
-    xargs -P "$(nproc)" -I{} sh -c '"$1" --gtest_brief=1 >"$1.shuffled.log" 2>&1 || { echo "FAILED: $1 (seed '"$seed"'), log in $1.shuffled.log"; tail -n 40 "$1.shuffled.log"; exit 1; }' _ {}
+run_shuffled() {
+    local program=$1 shards=1 shard
+    [ "$(basename "$program")" = tests_e2e ] && shards=4
+    for ((shard = 0; shard < shards; ++shard)); do
+        echo "$program $shards $shard"
+    done
+}
+export seed
+for program in $(find "build/$preset/tests" -type f -perm -u+x -name 'tests_*' | sort); do run_shuffled "$program"; done |
+    xargs -P "$(nproc)" -n 3 sh -c 'log="$0.shard$2.shuffled.log"
+        GTEST_TOTAL_SHARDS=$1 GTEST_SHARD_INDEX=$2 "$0" --gtest_brief=1 >"$log" 2>&1 && exit 0
+        echo "FAILED: $0 shard $2/$1 (seed $seed), log in $log"; tail -n 40 "$log"; exit 1'
 echo "all test programs passed in shuffled order (seed $seed)"
