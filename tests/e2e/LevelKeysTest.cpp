@@ -75,7 +75,6 @@ protected:
         engine.reset();  // the renderer goes before its context
         display.reset();
         net.reset();
-        eng::SetHeadlessScreenSize({1920, 1080});
         eng::PlayerPrefs::Close();
         GameTest::TearDown();
         eng::Time::timeScale = 1.0f;
