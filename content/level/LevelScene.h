@@ -1,13 +1,14 @@
 // The level scene "GamePlayBackUp" (build index 2), which serves every mode and level.
 #pragma once
 
+#include "game/levelflow/Session.h"
+
 namespace content {
 
 /// Registers "GamePlayBackUp" with the scene manager.
 void RegisterLevelScene();
 
-/// Levels built while this is set start play at once, without the story cutscene and the sky
-/// dive (tests of play itself). Default false: every normal level opens with the sky dive.
-inline bool skipLevelOpening = false;
+/// The level flow's switch for starting play without the opening; game::Session::Reset clears it.
+using game::skipLevelOpening;
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/sounds/MusicLoops.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
@@ -13,6 +14,22 @@ namespace {
 
 using eng::ClipSynth::Sweep;
 using eng::ClipSynth::Tone;
+
+/// Names asked for and missing, remembered by the running engine: the bank outlives engines,
+/// but each engine (each test, each run of the game) hears about a missing clip once.
+struct MissingClips final : eng::EngineSystem {
+    static constexpr int kOrder = -100000;  // no hooks
+    std::set<std::string, std::less<>> warned;
+};
+
+/// True the first time the running engine asks for `name`; always true without an engine.
+bool FirstMiss(std::string_view name) {
+    eng::Engine* engine = eng::Engine::TryGet();
+    if (!engine) return true;
+    MissingClips* missing = engine->GetSystem<MissingClips>();
+    if (!missing) missing = &engine->AddSystem(std::make_unique<MissingClips>(), MissingClips::kOrder);
+    return missing->warned.insert(std::string(name)).second;
+}
 
 /// Two rising chimes: the coin's "ting-ting".
 eng::AudioClipRef Chime(std::string name, float first, float second, float seconds) {
@@ -92,8 +109,7 @@ SoundBank::SoundBank() {
 
 eng::AudioClipRef SoundBank::Clip(std::string_view name) const {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    static std::set<std::string, std::less<>> warned;
-    if (warned.insert(std::string(name)).second) eng::Log::Warn("SoundBank: no clip named \"{}\"", name);
+    if (FirstMiss(name)) eng::Log::Warn("SoundBank: no clip named \"{}\"", name);
     return nullptr;
 }
 

@@ -16,7 +16,7 @@ public:
     /// The bank, synthesised on first use (about a tenth of a second of work).
     static const SoundBank& Get();
 
-    /// The clip called `name`; nullptr, with one warning per name, when there is none.
+    /// The clip called `name`; nullptr, with one warning per name and engine, when there is none.
     eng::AudioClipRef Clip(std::string_view name) const;
     /// Names of every clip, sorted.
     std::vector<std::string> Names() const;

@@ -22,7 +22,8 @@ struct Quad2D {
 void SubmitQuad2D(const Quad2D& quad);
 /// Window size in pixels the UI lays out against (1920x1080 in headless runs unless set).
 Vec2 ScreenSize();
-/// Sets the size used when there is no window (tests of layout and hit testing).
+/// Sets the size used when there is no window (tests of layout and hit testing), for the running
+/// engine only: the next engine starts at 1920x1080 again. A no-op without an engine.
 void SetHeadlessScreenSize(Vec2 size);
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // Where the data folder ends up: an empty XDG_DATA_HOME counts as unset, as the XDG rules say,
 // instead of putting the folder at the root of the file system.
 #include "app/DataFolder.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,8 @@ private:
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ironshift-datafolder-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home = pattern;
-    }
-    void TearDown() override { fs::remove_all(home); }
-    fs::path home;
+    eng::test::TempDir homeDir;
+    fs::path home = homeDir.path();
 };
 
 TEST_F(DataFolderTest, EmptyOrRelativeXdgDataHomeCountsAsUnset) {

@@ -22,7 +22,7 @@
 #include "game/transform/TransformHandler.h"
 #include "packages/character/FollowCamera.h"
 #include "packages/vehicle/VehicleCamera.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <SDL.h>
 
@@ -37,10 +37,10 @@ namespace {
 using eng::Vec3;
 using game::TransformHandler;
 
-class CameraView : public eng::test::EngineTest {
+class CameraView : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine.reset();
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{false, 12345, dataDir->path()});
@@ -68,7 +68,7 @@ protected:
         engine.reset();  // the renderer goes before its context
         display.reset();
         eng::PlayerPrefs::Close();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     /// A key going down or up through SDL's own event queue, as a keyboard sends it.

@@ -13,13 +13,13 @@
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "packages/ads/DemoAdUiView.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <cstdlib>
 
 namespace {
 
-class HudLayout : public eng::test::EngineTest {
+class HudLayout : public eng::test::GameTest {
 protected:
     void TearDown() override {
         content::skipLevelOpening = false;
@@ -28,7 +28,7 @@ protected:
         engine.reset();  // the renderer goes before its context
         display.reset();
         eng::PlayerPrefs::Close();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     static eng::ScreenRect RectOf(const eng::GameObject& go) { return go.GetComponent<eng::RectTransform>()->GetScreenRect(); }
     static eng::ScreenRect RectOf(const char* path) {

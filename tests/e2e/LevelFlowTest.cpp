@@ -14,14 +14,14 @@
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class LevelFlowTest : public eng::test::EngineTest {
+class LevelFlowTest : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::Settings::Reset();
         eng::PlayerPrefs::Close();
         eng::Analytics::ClearCaptured();
@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         content::skipLevelOpening = false;
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;
     }

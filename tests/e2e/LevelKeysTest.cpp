@@ -28,7 +28,7 @@
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/ScriptedAdNetwork.h"
 #include "packages/weapons/DamagePack.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <SDL.h>
 
@@ -45,10 +45,10 @@ using game::SkyDiveManager;
 using game::SkyDivePhase;
 using game::TransformHandler;
 
-class LevelKeysTest : public eng::test::EngineTest {
+class LevelKeysTest : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine.reset();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         display = eng::Display::Open({1280, 720, false, "level keys", false});
@@ -68,11 +68,6 @@ protected:
         eng::SceneManager::RegisterScene("MAINMENU", 1, [](eng::SceneBuild& b) {
             b.Step([] { eng::GameObject::Create("Menu"); });
         });
-        game::MainMenuManager::modeIndex = 0;
-        game::MainMenuManager::LevelNum = 0;
-        game::MainMenuManager::skipCutScene = false;
-        game::PlayerSelection::selectedPlayerIndex = 0;
-        MainManager::CompletedCounter = 0;
         eng::PlayerPrefs::SetInt("TutorialLevel", 1);
         eng::PlayerPrefs::SetInt("isCutScenePlayed", 1);
     }
@@ -80,10 +75,8 @@ protected:
         engine.reset();  // the renderer goes before its context
         display.reset();
         net.reset();
-        content::skipLevelOpening = false;
-        eng::SetHeadlessScreenSize({1920, 1080});
         eng::PlayerPrefs::Close();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::Time::timeScale = 1.0f;
     }
 

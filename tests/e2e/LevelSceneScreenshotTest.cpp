@@ -8,21 +8,21 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <array>
 #include <cstdlib>
 
 namespace {
 
-class LevelSceneScreenshot : public eng::test::EngineTest {
+class LevelSceneScreenshot : public eng::test::GameTest {
 protected:
     void TearDown() override {
         content::skipLevelOpening = false;
         engine.reset();  // the renderer goes before its context
         display.reset();
         eng::PlayerPrefs::Close();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     std::unique_ptr<eng::Display> display;
 };

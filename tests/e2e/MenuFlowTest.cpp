@@ -15,7 +15,7 @@
 #include "game/menu/MenuSelection.h"
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/ScriptedAdNetwork.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <functional>
 #include <memory>
@@ -25,10 +25,10 @@ namespace {
 
 using eng::PlayerPrefs;
 
-class MenuFlowTest : public eng::test::EngineTest {
+class MenuFlowTest : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         PlayerPrefs::Close();
         eng::Settings::Reset();
         eng::Network::SetOverride(true);
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         net.reset();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::Network::SetOverride(std::nullopt);
         PlayerPrefs::Close();
         eng::Settings::Reset();

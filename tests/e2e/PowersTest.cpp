@@ -16,14 +16,14 @@
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class PowersTest : public eng::test::EngineTest {
+class PowersTest : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::Settings::Reset();
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override {
         content::skipLevelOpening = false;
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;
     }

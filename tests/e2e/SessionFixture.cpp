@@ -46,17 +46,12 @@ eng::Vec3 Flat(eng::Vec3 v) {
 }  // namespace
 
 void SessionTest::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     eng::PlayerPrefs::Close();
     eng::PlayerPrefs::Open(dataDir->path());
     eng::Settings::Reset();
     eng::Network::SetOverride(true);
     eng::Time::timeScale = 1.0f;
-    game::MainMenuManager::modeIndex = 0;
-    game::MainMenuManager::LevelNum = 0;
-    game::PlayerSelection::playerIndex = 0;
-    game::PlayerSelection::selectedPlayerIndex = 0;
-    game::MainManager::CompletedCounter = 0;
     net = std::make_shared<ads::ScriptedAdNetwork>();
     NoAds(net);
     RegisterGameScenes();
@@ -65,7 +60,7 @@ void SessionTest::SetUp() {
 void SessionTest::TearDown() {
     if (engine) eng::Input::ClearOverrides();
     net.reset();
-    EngineTest::TearDown();
+    GameTest::TearDown();
     eng::Network::SetOverride(std::nullopt);
     eng::PlayerPrefs::Close();
     eng::Settings::Reset();

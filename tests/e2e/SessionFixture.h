@@ -3,7 +3,7 @@
 // player has — taps by path, keys, the stick and the mouse.
 #pragma once
 
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ class GameObject;
 
 namespace e2e {
 
-class SessionTest : public eng::test::EngineTest {
+class SessionTest : public eng::test::GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -12,7 +12,7 @@
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/modes/SkyDiveManager.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,13 +23,13 @@ namespace {
 using game::SkyDiveManager;
 using game::SkyDivePhase;
 
-class SkyDiveScreenshot : public eng::test::EngineTest {
+class SkyDiveScreenshot : public eng::test::GameTest {
 protected:
     void TearDown() override {
         engine.reset();  // the renderer goes before its context
         display.reset();
         eng::PlayerPrefs::Close();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) Tick();

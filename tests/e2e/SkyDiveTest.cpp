@@ -22,7 +22,7 @@
 #include "game/transform/TransformHandler.h"
 #include "packages/character/FollowCamera.h"
 #include "packages/character/ThirdPersonController.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,10 +37,10 @@ using game::SkyDivePhase;
 /// Taps land as a finger does on a phone, not as the desktop mouse (whose moves turn the view).
 constexpr int kFinger = 1;
 
-class SkyDiveTest : public eng::test::EngineTest {
+class SkyDiveTest : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::Settings::Reset();
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         eng::Input::ClearOverrides();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;
     }

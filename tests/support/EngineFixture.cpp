@@ -1,23 +1,6 @@
 #include "support/EngineFixture.h"
 
-#include <random>
-#include <string>
-
 namespace eng::test {
-
-TempDir::TempDir() {
-    std::random_device rd;
-    const auto base = std::filesystem::temp_directory_path();
-    for (;;) {
-        path_ = base / ("ironshift-test-" + std::to_string(rd()));
-        if (std::filesystem::create_directory(path_)) break;
-    }
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 void EngineTest::SetUp() {
     Log::StartCapture();

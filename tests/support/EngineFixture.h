@@ -3,24 +3,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace eng::test {
-
-/// A fresh temporary folder, removed with everything in it when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class EngineTest : public ::testing::Test {
 protected:

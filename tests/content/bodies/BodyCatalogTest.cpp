@@ -75,8 +75,9 @@ TEST(RobotClips, EveryStateTheGameNamesHasAClipWithItsEvents) {
         std::vector<const char*> states;
         std::vector<const char*> events;
     } groups[] = {
-        {std::vector<const char*>(std::begin(RobotClips::kPowerTriggers), std::end(RobotClips::kPowerTriggers)), {"PowerStart", "PowerHit", "PowerEnd"}},
-        {std::vector<const char*>(std::begin(RobotClips::kPlayedPowers), std::end(RobotClips::kPlayedPowers)), {"PowerHit", "PowerEnd"}},
+        // Written out rather than read from RobotClips' own lists, so a name dropped there fails here.
+        {{"SpinAttack", "SuperFlyHit", "newPower1", "newPower2", "newPower3", "JumpAttack", "SuperPower"}, {"PowerStart", "PowerHit", "PowerEnd"}},
+        {{"Attack7", "Attack20", "AttackNew"}, {"PowerHit", "PowerEnd"}},
         {{"Walk", "Run", "Sprint"}, {"Footstep"}},
         {{"Shoot"}, {"Shoot"}},
         {{"Melee"}, {"MeleeHit"}},
@@ -95,8 +96,9 @@ TEST(RobotClips, EveryStateTheGameNamesHasAClipWithItsEvents) {
             for (const char* ev : g.events) EXPECT_TRUE(HasEvent(*clip, ev)) << ev;
             for (const AnimationEvent& e : clip->events) EXPECT_LE(e.time, clip->length) << e.functionName;
         }
-    for (const char* dance : RobotClips::kDances) EXPECT_TRUE(RobotClips::Clip(dance)->loop) << dance;
-    for (const char* t : RobotClips::kPowerTriggers) EXPECT_GE(controller->FindParameter(t), 0) << t;
+    for (const char* dance : {"HipHop", "Salsa", "Twist"}) EXPECT_TRUE(RobotClips::Clip(dance)->loop) << dance;
+    for (const char* t : {"SpinAttack", "SuperFlyHit", "newPower1", "newPower2", "newPower3", "JumpAttack", "SuperPower"})
+        EXPECT_GE(controller->FindParameter(t), 0) << t;
     for (const char* s : {"Run", "Shoot"}) ASSERT_NE(RobotClips::EnemyClip(s), nullptr) << s;
     EXPECT_TRUE(HasEvent(*RobotClips::EnemyClip("Shoot"), "Shoot"));
 }

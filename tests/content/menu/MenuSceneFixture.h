@@ -19,7 +19,7 @@
 #include "game/menu/PlayerSelection.h"
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/ScriptedAdNetwork.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +34,13 @@ namespace content::test {
 
 using eng::PlayerPrefs;
 
-class MenuScene : public eng::test::EngineTest {
+class MenuScene : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         PlayerPrefs::Close();
         eng::Settings::Reset();
         eng::Network::SetOverride(true);
-        game::MainMenuManager::modeIndex = 0;
-        game::PlayerSelection::selectedPlayerIndex = 0;
         net = std::make_shared<ads::ScriptedAdNetwork>();
         net->SetAllFill(ads::ScriptedAdNetwork::Fill::NoFill);
         ads::AdSystem::Get().SetNetworks(net, net);
@@ -54,7 +52,7 @@ protected:
         net.reset();
         engine.reset();  // the renderer goes before its context
         display.reset();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::Network::SetOverride(std::nullopt);
         PlayerPrefs::Close();
     }

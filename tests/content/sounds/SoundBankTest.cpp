@@ -3,6 +3,7 @@
 #include "content/sounds/SoundBank.h"
 
 #include "engine/core/Log.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,24 @@ TEST(SoundBank, AnUnknownNameGivesNoClipAndOneWarning) {
     EXPECT_EQ(SoundBank::Get().Clip("NoSuchSound"), nullptr);
     EXPECT_TRUE(eng::Log::CapturedContains("NoSuchSound", eng::LogLevel::Warning));
     eng::Log::StopCapture();
+}
+
+size_t Warnings(std::string_view fragment) {
+    size_t n = 0;
+    for (const eng::LogLine& line : eng::Log::Captured())
+        if (line.level == eng::LogLevel::Warning && line.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+using SoundBankInAnEngine = eng::test::EngineTest;
+
+TEST_F(SoundBankInAnEngine, EachEngineHearsOfAMissingClipOnce) {
+    EXPECT_EQ(SoundBank::Get().Clip("NoSuchChime"), nullptr);
+    EXPECT_EQ(SoundBank::Get().Clip("NoSuchChime"), nullptr);
+    EXPECT_EQ(Warnings("NoSuchChime"), 1u);
+    Restart();  // the bank outlives the engine; what it warned about does not
+    EXPECT_EQ(SoundBank::Get().Clip("NoSuchChime"), nullptr);
+    EXPECT_EQ(Warnings("NoSuchChime"), 2u);
 }
 
 }  // namespace

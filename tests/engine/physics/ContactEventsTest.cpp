@@ -53,6 +53,8 @@ TEST_F(ContactEvents, LandingReportsTheImpactVelocityAndAnUpwardImpulse) {
     EXPECT_GT(contact.first.impulse.y, 0.0f) << "the ground pushes the ball up";
 }
 
+enum class BodyType { None, Kinematic, Dynamic };
+
 struct TriggerCase {
     const char* name;
     bool moveTriggerKinematically;  // else a dynamic box falls through a static trigger
@@ -86,13 +88,33 @@ INSTANTIATE_TEST_SUITE_P(Ways, TriggerPass,
                          ::testing::Values(TriggerCase{"BodyFallsThrough", false}, TriggerCase{"KinematicZoneSweeps", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContactEvents, TriggersNeedABodyOnOneSide) {
+/// What sits inside a static trigger from the start: a trigger speaks only when one side has a body.
+struct OverlapCase {
+    const char* name;
+    BodyType visitor;
+    std::vector<std::string> heard;
+};
+
+class TriggerBodyRule : public EngineTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(TriggerBodyRule, AStaticTriggerHearsOnlyWhatHasABody) {
     GameObject& zone = StaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true);
     auto& log = zone.AddComponent<ContactLog>();
-    StaticBox("Wall", {0, 0, 0}, {1, 1, 1});
+    GameObject& inside = StaticBox("Inside", {0, 0, 0}, {1, 1, 1});
+    if (GetParam().visitor != BodyType::None) {
+        auto& body = inside.AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetKinematic(GetParam().visitor == BodyType::Kinematic);
+    }
     Tick(5);
-    EXPECT_TRUE(log.calls.empty()) << "scenery inside a static trigger says nothing";
+    EXPECT_EQ(log.calls, GetParam().heard);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, TriggerBodyRule,
+                         ::testing::Values(OverlapCase{"SceneryIsNotHeard", BodyType::None, {}},
+                                           OverlapCase{"AKinematicBodyIsHeard", BodyType::Kinematic, {"TriggerEnter:Inside"}},
+                                           OverlapCase{"ADynamicBodyIsHeard", BodyType::Dynamic, {"TriggerEnter:Inside"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactEvents, HidingOrDestroyingAColliderInsideATriggerEndsItsOverlap) {
     GameObject& zone = StaticBox("Zone", {0, 0, 0}, {6, 6, 6}, true);

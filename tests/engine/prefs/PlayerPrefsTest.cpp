@@ -1,9 +1,9 @@
 // The static facade: the in-memory store used when nothing was opened, and the shared file.
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -26,9 +26,8 @@ TEST(PlayerPrefsTest, WithoutOpenItKeepsValuesInMemoryUntilClose) {
 }
 
 TEST(PlayerPrefsTest, OpenedStoreOutlivesClose) {
-    std::string pattern = (fs::temp_directory_path() / "ironshift-playerprefs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const eng::test::TempDir temp;
+    const fs::path dir = temp.path();
 
     eng::PlayerPrefs::Open(dir);
     eng::PlayerPrefs::SetInt("LevelsCompleted", 8);
@@ -39,7 +38,6 @@ TEST(PlayerPrefsTest, OpenedStoreOutlivesClose) {
     EXPECT_TRUE(eng::PlayerPrefs::Store().isPersistent());
     EXPECT_EQ(eng::PlayerPrefs::GetInt("LevelsCompleted"), 8);
     eng::PlayerPrefs::Close();
-    fs::remove_all(dir);
 }
 
 }  // namespace

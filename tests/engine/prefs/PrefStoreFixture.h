@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,8 @@ namespace fs = std::filesystem;
 /// A fresh folder per test; the log is captured from the start.
 class PrefStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ironshift-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        eng::Log::StartCapture();
-    }
-    void TearDown() override {
-        eng::Log::StopCapture();
-        fs::remove_all(dir);
-    }
+    void SetUp() override { eng::Log::StartCapture(); }
+    void TearDown() override { eng::Log::StopCapture(); }
 
     fs::path StoreFile() const { return dir / eng::PrefStore::FileName; }
 
@@ -51,7 +44,8 @@ protected:
         return found;
     }
 
-    fs::path dir;
+    TempDir tempDir;
+    fs::path dir = tempDir.path();
 };
 
 inline std::string ReadBytes(const fs::path& file) {

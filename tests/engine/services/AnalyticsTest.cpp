@@ -1,7 +1,7 @@
 // Analytics: the JSON lines on disk, the log line, and the events tests read back.
 #include "engine/services/Analytics.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ protected:
         while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));  // throws on a bad line
         return lines;
     }
-    TempDir dir;
+    eng::test::TempDir dir;
 };
 
 TEST_F(AnalyticsTest, EachEventIsOneParseableJsonLineAndALogLine) {
@@ -46,7 +46,7 @@ TEST_F(AnalyticsTest, EachEventIsOneParseableJsonLineAndALogLine) {
         {ProgressionStatus::Start, "\"}\n{\"status\":\"complete\",\"text\":\"forged"},
         {ProgressionStatus::Start, "Mode 4Selected ✓"},
     };
-    Analytics::Open(dir.path);
+    Analytics::Open(dir.path());
     for (const auto& event : sent) Analytics::ProgressionEvent(event.status, event.text);
 
     EXPECT_EQ(Analytics::Captured(), sent);
@@ -71,11 +71,11 @@ TEST_F(AnalyticsTest, EachEventIsOneParseableJsonLineAndALogLine) {
 }
 
 TEST_F(AnalyticsTest, ReopeningAppendsToTheSameFile) {
-    Analytics::Open(dir.path);
+    Analytics::Open(dir.path());
     Analytics::ProgressionEvent(ProgressionStatus::Start, "Main Menu");
     Analytics::Close();
     Analytics::ProgressionEvent(ProgressionStatus::Start, "not written");
-    Analytics::Open(dir.path);
+    Analytics::Open(dir.path());
     Analytics::ProgressionEvent(ProgressionStatus::Start, "Level Selection");
 
     std::vector<nlohmann::json> lines = FileLines();
@@ -87,7 +87,7 @@ TEST_F(AnalyticsTest, ReopeningAppendsToTheSameFile) {
 
 TEST_F(AnalyticsTest, UnopenableFileWarnsOnceAndEventsStillCount) {
     dir.Write("not-a-folder", "x");
-    Analytics::Open(dir.path / "not-a-folder");
+    Analytics::Open(dir.path() / "not-a-folder");
     Analytics::ProgressionEvent(ProgressionStatus::Fail, "Level 2 Failed");
     Analytics::ProgressionEvent(ProgressionStatus::Fail, "Level 3 Failed");
 

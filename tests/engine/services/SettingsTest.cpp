@@ -1,7 +1,7 @@
 // Settings: which layer wins, what the file parser accepts, and the typed readers.
 #include "engine/services/Settings.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
         for (const eng::LogLine& line : eng::Log::Captured()) count += line.level == eng::LogLevel::Warning;
         return count;
     }
-    TempDir dir;
+    eng::test::TempDir dir;
 };
 
 TEST_F(SettingsTest, OverrideBeatsFileBeatsDefaultInAnyOrder) {
@@ -49,7 +49,7 @@ TEST_F(SettingsTest, OverrideBeatsFileBeatsDefaultInAnyOrder) {
             eng::Settings::Reset();
             dir.Write(eng::Settings::FileName, c.inFile ? "links.privacy = file\n" : "other = x\n");
             if (overrideFirst && c.overridden) eng::Settings::Override("links.privacy", "override");
-            EXPECT_TRUE(eng::Settings::Load(dir.path));
+            EXPECT_TRUE(eng::Settings::Load(dir.path()));
             if (c.byDefault) eng::Settings::SetDefault("links.privacy", "default");
             if (!overrideFirst && c.overridden) eng::Settings::Override("links.privacy", "override");
             EXPECT_EQ(eng::Settings::Get("links.privacy"), c.expected);
@@ -70,7 +70,7 @@ TEST_F(SettingsTest, FileLinesAreParsedAndBadOnesSkippedWithAWarning) {
               "  spaced.key\t=\t  padded value  \n"
               "empty.value =\n"
               "spaced.key = later line wins\n");
-    EXPECT_TRUE(eng::Settings::Load(dir.path));
+    EXPECT_TRUE(eng::Settings::Load(dir.path()));
 
     EXPECT_EQ(eng::Settings::Get("links.moreGames"), "https://example.org/games?a=1#top");
     EXPECT_EQ(eng::Settings::Get("spaced.key"), "later line wins");
@@ -82,7 +82,7 @@ TEST_F(SettingsTest, FileLinesAreParsedAndBadOnesSkippedWithAWarning) {
     EXPECT_TRUE(eng::Log::CapturedContains("settings.ini:7", eng::LogLevel::Warning));
 
     // Loading again replaces what the file gave; a missing file leaves only defaults.
-    EXPECT_FALSE(eng::Settings::Load(dir.path / "missing"));
+    EXPECT_FALSE(eng::Settings::Load(dir.path() / "missing"));
     EXPECT_EQ(eng::Settings::Get("links.moreGames"), std::nullopt);
 }
 

@@ -5,15 +5,15 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/levelflow/GameEnable.h"
 #include "game/menu/MenuSelection.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace game::test {
 namespace {
 
-class GameEnableTest : public eng::test::EngineTest {
+class GameEnableTest : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::PlayerPrefs::Close();
         MainMenuManager::modeIndex = 0;
         MainMenuManager::skipCutScene = false;
@@ -21,7 +21,7 @@ protected:
     void TearDown() override {
         MainMenuManager::skipCutScene = false;
         MainMenuManager::modeIndex = 0;
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::PlayerPrefs::Close();
     }
     GameEnable& Build() {

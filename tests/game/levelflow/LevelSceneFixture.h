@@ -19,7 +19,7 @@
 #include "game/transform/TransformHandler.h"
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/ScriptedAdNetwork.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -106,19 +106,14 @@ inline void BuildTestLevel() {
     th.busToRobot = effect("busToRobot");
 }
 
-class LevelSceneTest : public eng::test::EngineTest {
+class LevelSceneTest : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::Settings::Reset();
         eng::PlayerPrefs::Close();
         eng::Analytics::ClearCaptured();
         eng::Time::timeScale = 1.0f;
-        MainMenuManager::modeIndex = 0;
-        MainMenuManager::LevelNum = 0;
-        MainMenuManager::skipCutScene = false;
-        PlayerSelection::selectedPlayerIndex = 0;
-        MainManager::CompletedCounter = 0;
         net = std::make_shared<ads::ScriptedAdNetwork>();
         ads::AdSystem::Get().SetNetworks(net, net);
         eng::SceneManager::RegisterScene("MAINMENU", 1, [](eng::SceneBuild& b) { b.Step([] { MakeObject("Menu"); }); });
@@ -126,7 +121,7 @@ protected:
     }
     void TearDown() override {
         net.reset();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::PlayerPrefs::Close();
         eng::Settings::Reset();
         eng::Time::timeScale = 1.0f;

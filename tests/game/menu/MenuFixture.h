@@ -20,7 +20,7 @@
 #include "game/menu/MenuSelection.h"
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/ScriptedAdNetwork.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,10 +29,10 @@
 
 namespace game::test {
 
-class MenuTest : public eng::test::EngineTest {
+class MenuTest : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::PlayerPrefs::Close();
         eng::Settings::Reset();
         eng::Analytics::ClearCaptured();
@@ -44,17 +44,12 @@ protected:
             opened.push_back(a);
             return true;
         });
-        MainMenuManager::modeIndex = 0;
-        MainMenuManager::LevelNum = 0;
-        MainMenuManager::skipCutScene = false;
-        PlayerSelection::playerIndex = 0;
-        PlayerSelection::selectedPlayerIndex = 0;
         net = std::make_shared<ads::ScriptedAdNetwork>();
         ads::AdSystem::Get().SetNetworks(net, net);
     }
     void TearDown() override {
         net.reset();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::LinkOpener::SetHandler({});
         eng::Network::SetOverride(std::nullopt);
         eng::PlayerPrefs::Close();

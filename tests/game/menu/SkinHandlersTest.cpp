@@ -14,7 +14,7 @@
 #include "game/menu/StoreHeliHandler.h"
 #include "game/menu/StoreRobotHandler.h"
 #include "game/menu/StoreSpaceShipHandler.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <functional>
 #include <string>
@@ -27,10 +27,10 @@ using game::PlayerSelection;
 
 constexpr int kShown = 1, kPlayed = 3;
 
-class SkinHandlers : public eng::test::EngineTest {
+class SkinHandlers : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         PlayerSelection::playerIndex = kShown;
         PlayerSelection::selectedPlayerIndex = kPlayed;
         for (int c = 0; c < 5; ++c) paint.push_back(eng::Material::Create(eng::Color::White(), "Paint" + std::to_string(c)));
@@ -40,7 +40,7 @@ protected:
     void TearDown() override {
         PlayerSelection::playerIndex = 0;
         PlayerSelection::selectedPlayerIndex = 0;
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     /// A renderer with `slots` blank materials on a hidden object, so a skin added to it waits.
     eng::MeshRenderer& Renderer(eng::GameObject& host, int slots) {

@@ -18,7 +18,7 @@
 #include "packages/character/Climbing.h"
 #include "packages/character/FollowCamera.h"
 #include "packages/character/ThirdPersonController.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <memory>
 
@@ -29,18 +29,16 @@ inline eng::GameObject& Hidden(eng::GameObject& go) {
     return go;
 }
 
-class SkyDiveTest : public eng::test::EngineTest {
+class SkyDiveTest : public eng::test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;
-        MainMenuManager::modeIndex = 0;
-        MainMenuManager::skipCutScene = false;
         eng::PlayerPrefs::SetInt("TutorialLevel", 1);
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        GameTest::TearDown();
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;
     }
