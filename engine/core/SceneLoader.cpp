@@ -74,6 +74,7 @@ std::unique_ptr<SceneLoader::Built> SceneLoader::Advance() {
     auto out = std::make_unique<Built>();
     out->scene = std::move(l.scene);
     out->op = std::move(l.op);
+    out->build = std::move(l.build);
     loading_.reset();
     return out;
 }

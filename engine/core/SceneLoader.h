@@ -17,6 +17,7 @@ public:
     struct Built {
         std::unique_ptr<Scene> scene;
         std::shared_ptr<AsyncOperation> op;
+        std::unique_ptr<SceneBuild> build;  // its steps (and what they hold) live until activation ends
     };
 
     void Register(std::string name, int buildIndex, SceneBuilder builder);

@@ -191,7 +191,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     tracker_.Forget(c, !silent);
     Unplace(c);
     const auto at = static_cast<size_t>(c.index_);
-    assert(at < colliders_.size() && colliders_[at] == &c && "physics collider list out of step");
+    ENG_CHECK(at < colliders_.size() && colliders_[at] == &c, "physics collider list out of step");
     colliders_[at] = colliders_.back();
     colliders_[at]->index_ = static_cast<int>(at);
     colliders_.pop_back();
@@ -317,7 +317,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     if (!b.registered_) return;
     b.registered_ = false;
     const auto at = static_cast<size_t>(b.index_);
-    assert(at < bodies_.size() && bodies_[at] == &b && "physics body list out of step");
+    ENG_CHECK(at < bodies_.size() && bodies_[at] == &b, "physics body list out of step");
     bodies_[at] = bodies_.back();
     bodies_[at]->index_ = static_cast<int>(at);
     bodies_.pop_back();
