@@ -1,5 +1,6 @@
 #include "content/combat/PowerButtons.h"
 
+#include "engine/core/Check.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -36,8 +37,9 @@ std::vector<eng::Ref<eng::GameObject>>& GroupOf(game::MainManager& mm, int chara
 }  // namespace
 
 const std::vector<PowerButtonDef>& PowerButtonsOf(int character) {
-    assert(character >= 0 && character < 5 && "characters are 0..4");
-    return kGroups[character < 0 || character > 4 ? 0 : character];
+    ENG_CHECK_OR_RETURN_V(character >= 0 && character < 5, kGroups[0], "PowerButtonsOf({}): characters are 0..4",
+                          character);
+    return kGroups[character];
 }
 
 void StartPower(const PowerButtonDef& def, game::MainManager& mm, game::PowersHandler& powers) {

@@ -8,6 +8,7 @@
 #include "content/sounds/SoundBank.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -28,7 +29,7 @@ namespace {
 
 eng::Transform& Find(eng::GameObject& robot, const char* path) {
     eng::Transform* t = robot.transform().Find(path);
-    assert(t && "the robot rig lacks an attach point the powers use; build the robot with MakeRobot");
+    ENG_CHECK(t, "the robot rig lacks the attach point \"{}\" the powers use; build the robot with MakeRobot", path);
     return t ? *t : robot.transform();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/bodies/CharacterSkins.h"
 #include "content/bodies/RobotBody.h"
+#include "engine/core/Check.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/menu/CarStoreHandler.h"
@@ -11,7 +12,6 @@
 #include "game/menu/StoreSpaceShipHandler.h"
 
 #include <array>
-#include <cassert>
 #include <utility>
 
 namespace content::MenuBodies {
@@ -33,7 +33,7 @@ Role RoleOf(const eng::MaterialPtr& m) {
 eng::MeshRenderer* Shell(eng::GameObject& vehicle) {
     eng::Transform* t = vehicle.transform().Find("Body");
     eng::MeshRenderer* r = t ? t->gameObject().GetComponent<eng::MeshRenderer>() : nullptr;
-    assert(r && "a menu vehicle needs a \"Body\" child with a renderer; build it with the bodies' Make* functions");
+    ENG_CHECK(r, "a menu vehicle needs a \"Body\" child with a renderer; build it with the bodies' Make* functions");
     return r;
 }
 
@@ -60,7 +60,7 @@ const std::vector<eng::MaterialPtr>& PerCharacter(Role role) {
             for (int c = 0; c < kCharacterCount; ++c) lists[i].push_back(SkinMaterialsOf(c).*role);
         return lists[i];
     }
-    assert(false && "PerCharacter: pass a colour role of SkinMaterials (primary, secondary, accent, glow or dark)");
+    ENG_CHECK(false, "PerCharacter: pass a colour role of SkinMaterials (primary, secondary, accent, glow or dark)");
     return lists[0];
 }
 

@@ -4,13 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Check.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace eng {
@@ -22,7 +22,7 @@ AudioSystem& AudioSystem::Get() {
 }
 
 AudioSystem& AudioSystem::Install(Engine& engine, std::unique_ptr<AudioBackend> backend) {
-    assert(!engine.GetSystem<AudioSystem>() && "AudioSystem::Install: this engine already has one; install before the first sound");
+    ENG_CHECK(!engine.GetSystem<AudioSystem>(), "AudioSystem::Install: this engine already has one; install before the first sound");
     return engine.AddSystem(std::make_unique<AudioSystem>(std::move(backend)), kOrder);
 }
 

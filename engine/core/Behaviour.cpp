@@ -12,7 +12,7 @@ namespace eng {
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (attached()) Engine::Get().RefreshBehaviour(*this);
+    if (attached()) detail::Core().RefreshBehaviour(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enableApplied_; }
@@ -41,21 +41,21 @@ bool Behaviour::CallOp(std::string_view name, const std::any& arg) {
     return true;
 }
 
-void Behaviour::Invoke(std::string name, float seconds) { Engine::Get().AddInvoke(*this, std::move(name), seconds, -1.0f); }
+void Behaviour::Invoke(std::string name, float seconds) { detail::Core().AddInvoke(*this, std::move(name), seconds, -1.0f); }
 
 void Behaviour::InvokeRepeating(std::string name, float first, float every) {
-    Engine::Get().AddInvoke(*this, std::move(name), first, every < 0 ? 0.0f : every);
+    detail::Core().AddInvoke(*this, std::move(name), first, every < 0 ? 0.0f : every);
 }
 
-void Behaviour::CancelInvoke() { Engine::Get().CancelInvokes(*this, {}, true); }
-void Behaviour::CancelInvoke(std::string_view name) { Engine::Get().CancelInvokes(*this, name, false); }
-bool Behaviour::IsInvoking() const { return Engine::Get().HasInvoke(*this, {}, true); }
-bool Behaviour::IsInvoking(std::string_view name) const { return Engine::Get().HasInvoke(*this, name, false); }
+void Behaviour::CancelInvoke() { detail::Core().CancelInvokes(*this, {}, true); }
+void Behaviour::CancelInvoke(std::string_view name) { detail::Core().CancelInvokes(*this, name, false); }
+bool Behaviour::IsInvoking() const { return detail::Core().HasInvoke(*this, {}, true); }
+bool Behaviour::IsInvoking(std::string_view name) const { return detail::Core().HasInvoke(*this, name, false); }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) { return Engine::Get().StartRoutine(*this, std::move(routine)); }
-void Behaviour::StopCoroutine(Coroutine c) { Engine::Get().StopRoutine(*this, c); }
+Coroutine Behaviour::StartCoroutine(Routine routine) { return detail::Core().StartRoutine(*this, std::move(routine)); }
+void Behaviour::StopCoroutine(Coroutine c) { detail::Core().StopRoutine(*this, c); }
 void Behaviour::StopAllCoroutines() {
-    if (routineCount_ > 0) Engine::Get().StopRoutines(*this);
+    if (routineCount_ > 0) detail::Core().StopRoutines(*this);
 }
 
 std::string Behaviour::className() const {

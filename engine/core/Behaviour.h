@@ -95,6 +95,8 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class RoutineScheduler;
+    friend class DelayedCalls;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableApplied_ = false;  // OnEnable ran and OnDisable has not yet

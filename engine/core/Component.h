@@ -37,6 +37,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
     GameObject* gameObject_ = nullptr;
     bool pendingDestroy_ = false;
 };

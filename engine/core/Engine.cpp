@@ -2,32 +2,41 @@
 // engine/core/README.md; this file is the one place that implements it.
 #include "engine/core/Engine.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <cassert>
-#include <chrono>
 
 namespace eng {
 
 namespace {
 enum ListIndex { kUpdate = 0, kFixed = 1, kLate = 2 };
 constexpr uint8_t kListBits[3] = {kPhaseUpdate, kPhaseFixedUpdate, kPhaseLateUpdate};
-
-/// The innermost routine a runner is in: the one whose wait counts.
-Routine::promise_type& LeafOf(Routine& root) {
-    Routine::promise_type* leaf = &root.handle().promise();
-    while (leaf->child) leaf = leaf->child;
-    return *leaf;
-}
 }  // namespace
 
+class Engine::WalkScope {
+public:
+    explicit WalkScope(int& depth) : depth_(depth) { ++depth_; }
+    ~WalkScope() { --depth_; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+private:
+    int& depth_;
+};
+
+namespace detail {
+EngineCore& Core() { return Engine::Get(); }
+EngineCore* TryCore() { return Engine::TryGet(); }
+}  // namespace detail
+
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-    assert(!current_ && "Only one Engine may exist at a time: destroy the previous one first");
+    ENG_CHECK(!current_, "Only one Engine may exist at a time: destroy the previous one first");
     current_ = this;
     Log::Init();
+    Log::ResetOnce();  // each engine hears its own warnings
     Time::Reset();
     Random::InitState(config_.seed);
     auto persistent = std::make_unique<Scene>();
@@ -43,21 +52,21 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-    loading_.reset();
+    if (std::unique_ptr<Scene> partial = loader_.Abandon()) DestroyRoots(*partial);
     for (auto& s : scenes_) {
         for (auto& sys : systems_) sys.second->OnSceneUnloading(*s);
         UnloadScene(*s);
     }
     // Whatever a system or teardown created on the way out.
     while (!objects_.empty()) DestroyNow(objects_.begin()->first->transform().root().gameObject());
-    for (auto& bucket : waiting_) bucket.clear();
+    routines_.Clear();
     for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) it->second.reset();
     systems_.clear();
     current_ = nullptr;
 }
 
 Engine& Engine::Get() {
-    assert(current_ && "No engine: create an eng::Engine before using scene objects");
+    ENG_CHECK(current_, "No engine: create an eng::Engine before using scene objects");
     return *current_;
 }
 
@@ -165,11 +174,7 @@ bool Engine::LatchApplicationPause(double realSeconds) {
     } else if (wasHeld) {
         // The held routines' real-time waits pick up where they stood: the paused seconds do not
         // count towards them.
-        for (auto& bucket : waiting_)
-            for (RoutineRunner& r : bucket) {
-                WaitState& w = LeafOf(r.root).wait;
-                if (w.kind == WaitKind::Realtime && !r.owner->keepsRunningWhileAppPaused) w.resumeAt += heldRealSeconds_;
-            }
+        routines_.ShiftHeldRealtimeWaits(heldRealSeconds_);
         heldRealSeconds_ = 0;
     }
     return frameHeld_;
@@ -177,6 +182,7 @@ bool Engine::LatchApplicationPause(double realSeconds) {
 
 void Engine::Dispatch(int list) {
     // Indexing (not iterators): behaviours enabled during the walk append to the list.
+    const WalkScope counted(walks_);
     auto& v = lists_[list];
     const size_t n = v.size();
     auto walk = [&](auto call) {
@@ -191,6 +197,7 @@ void Engine::Dispatch(int list) {
 }
 
 void Engine::RunStarts() {
+    const WalkScope walk(walks_);
     std::vector<Behaviour*> pending;
     pending.swap(pendingStart_);
     std::vector<Behaviour*> keep;
@@ -230,7 +237,7 @@ void Engine::Compact() {
 // ---------------------------------------------------------------------------------------------
 // Objects and behaviours
 
-Scene& Engine::SceneForNewObjects() { return buildingScene_ ? *buildingScene_ : *activeScene_; }
+Scene& Engine::SceneForNewObjects() { return loader_.building() ? *loader_.building() : *activeScene_; }
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -249,8 +256,6 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     }
     return go;
 }
-
-bool Engine::IsDeferred(const GameObject& go) const { return go.deferred_; }
 
 void Engine::OnComponentAttached(GameObject& go, Behaviour* b) {
     if (b && !go.deferred_) RefreshBehaviour(*b);
@@ -336,6 +341,7 @@ void Engine::EndConstruction(GameObject* root) {
 }
 
 void Engine::AwakenTree(GameObject& root) {
+    const WalkScope walk(walks_);
     std::vector<GameObject*> order;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
@@ -399,7 +405,7 @@ void Engine::TeardownBehaviour(Behaviour& b) {
         b.OnDestroy();
     }
     StopRoutines(b);
-    if (b.hadRoutines_) purgePending_ = true;
+    if (b.hadRoutines_) routines_.MarkPurge();
     CancelInvokes(b, {}, true);
     if (b.startSlot_ >= 0 && static_cast<size_t>(b.startSlot_) < pendingStart_.size() &&
         pendingStart_[static_cast<size_t>(b.startSlot_)] == &b)
@@ -410,8 +416,11 @@ void Engine::TeardownBehaviour(Behaviour& b) {
 void Engine::DestroyComponentNow(Component& c) {
     if (c.pendingDestroy_ || !c.IsAlive()) return;
     c.pendingDestroy_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) TeardownBehaviour(*b);
-    PurgeRoutinesOfDestroyed();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        const WalkScope walk(walks_);
+        TeardownBehaviour(*b);
+    }
+    routines_.PurgeDestroyed();
     GameObject& go = c.gameObject();
     c.KillToken();
     std::erase_if(go.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
@@ -428,6 +437,10 @@ std::vector<GameObject*> Engine::TeardownTree(GameObject& root) {
         order.push_back(go);
         for (Transform* c : go->transform_->children_) stack.push_back(&c->gameObject());
     }
+    // OnDisable and OnDestroy run on a tree already marked and listed: nothing of it may move or
+    // go at once until it is deleted.
+    const WalkScope walk(walks_);
+    const WalkScope teardown(teardowns_);
     for (GameObject* go : order) {
         for (size_t i = 0; i < go->components_.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
@@ -450,18 +463,29 @@ void Engine::DeleteTree(const std::vector<GameObject*>& order) {
     for (GameObject* go : order) objects_.erase(go);
 }
 
-void Engine::PurgeRoutinesOfDestroyed() {
-    if (!purgePending_) return;
-    purgePending_ = false;
-    assert(executingRunners_.empty() && "objects with routines cannot be removed while a routine runs");
-    for (auto& bucket : waiting_)
-        std::erase_if(bucket, [](const RoutineRunner& r) { return r.owner->pendingDestroy_; });
-}
-
 void Engine::DestroyNow(GameObject& root) {
     const std::vector<GameObject*> order = TeardownTree(root);
-    PurgeRoutinesOfDestroyed();
+    routines_.PurgeDestroyed();
     DeleteTree(order);
+}
+
+void Engine::DestroyImmediate(GameObject& go) {
+    ENG_CHECK(walks_ == 0,
+              "DestroyImmediate(\"{}\") while the engine walks objects (a per-frame call, Start, a routine, "
+              "OnDisable or OnDestroy): use Destroy(), which takes effect at the end of the frame",
+              go.name);
+    if (walks_ > 0) QueueDestroy(go, 0.0f);
+    else DestroyNow(go);
+}
+
+bool Engine::MayReparent(const GameObject& go, const Transform* newParent) const {
+    if (teardowns_ == 0) return true;
+    const bool dying = go.pendingDestroy_ || (newParent && newParent->gameObject().pendingDestroy_);
+    ENG_CHECK_OR_RETURN_V(!dying, false,
+                          "SetParent on \"{}\" from OnDisable or OnDestroy while its tree (or the new parent's) "
+                          "is being destroyed: move it before calling Destroy, or from a routine or Invoke later",
+                          go.name);
+    return true;
 }
 
 void Engine::MoveToPersistent(GameObject& root) {
@@ -472,8 +496,6 @@ void Engine::MoveToPersistent(GameObject& root) {
     persistentScene_->roots_.push_back(&root);
 }
 
-void Engine::SetRootScene(GameObject& go, Scene* scene) { go.scene_ = scene; }
-
 std::vector<GameObject*> Engine::LoadedRoots() const {
     std::vector<GameObject*> out = activeScene_->roots_;
     out.insert(out.end(), persistentScene_->roots_.begin(), persistentScene_->roots_.end());
@@ -481,6 +503,7 @@ std::vector<GameObject*> Engine::LoadedRoots() const {
 }
 
 void Engine::NotifyApplicationPause(bool paused) {
+    const WalkScope walk(walks_);
     std::vector<Ref<Behaviour>> all;
     for (GameObject* root : LoadedRoots())
         for (Behaviour* b : root->GetComponentsInChildren<Behaviour>(false)) all.emplace_back(b);
@@ -489,234 +512,33 @@ void Engine::NotifyApplicationPause(bool paused) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Routines
-
-Coroutine Engine::StartRoutine(Behaviour& owner, Routine r) {
-    if (!r.handle() || r.done()) return {};
-    if (owner.pendingDestroy_ || !owner.gameObject().activeInHierarchy_) {
-        Log::Warn("StartCoroutine on {} of \"{}\", which is inactive: the routine does not run", owner.className(),
-                  owner.gameObject().name);
-        return {};
-    }
-    RoutineRunner runner;
-    runner.root = std::move(r);
-    runner.owner = &owner;
-    owner.hadRoutines_ = true;
-    runner.epoch = owner.routineEpoch_;
-    runner.id = nextRoutineId_++;
-    const Coroutine handle{runner.id};
-    ++owner.routineCount_;
-    ++liveRoutines_;
-    ResumeAndFile(std::move(runner));
-    return handle;
-}
-
-void Engine::ResumeAndFile(RoutineRunner r) {
-    Routine::promise_type& leaf = LeafOf(r.root);
-    if (leaf.wait.kind == WaitKind::Until) leaf.wait.until = nullptr;
-    leaf.wait.kind = WaitKind::None;
-    ++r.executing;
-    executingRunners_.push_back(&r);
-    Routine::Handle::from_promise(leaf).resume();
-    executingRunners_.pop_back();
-    --r.executing;
-    if (r.root.done() && Alive(r)) Kill(r);
-    if (!Alive(r)) return;  // the frames go with the runner
-    File(std::move(r));
-}
-
-void Engine::File(RoutineRunner&& r) {
-    switch (LeafOf(r.root).wait.kind) {
-        case WaitKind::FixedUpdate: waiting_[1].push_back(std::move(r)); break;
-        case WaitKind::EndOfFrame: waiting_[2].push_back(std::move(r)); break;
-        default: waiting_[0].push_back(std::move(r)); break;
-    }
-}
-
-bool Engine::Alive(const RoutineRunner& r) {
-    return !r.dead && r.epoch == r.owner->routineEpoch_;
-}
-
-void Engine::Kill(RoutineRunner& r) {
-    if (!Alive(r)) return;
-    r.dead = true;
-    --r.owner->routineCount_;
-    --liveRoutines_;
-}
-
-bool Engine::RoutineReady(const WaitState& w, WaitKind phase, uint64_t pass) const {
-    switch (phase) {
-        case WaitKind::FixedUpdate: return w.kind == WaitKind::FixedUpdate && w.pass < pass;
-        case WaitKind::EndOfFrame: return w.kind == WaitKind::EndOfFrame && w.pass < pass;
-        default: break;
-    }
-    if (w.frame >= Time::frameCount) return false;  // never in the frame it waited
-    switch (w.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return Time::time >= w.resumeAt;
-        case WaitKind::Realtime: return Time::unscaledTime >= w.resumeAt;
-        case WaitKind::Until: return !w.until || w.until();
-        default: return false;
-    }
-}
+// Routines and delayed calls (kept by RoutineScheduler and DelayedCalls)
 
 void Engine::ResumeRoutines(WaitKind phase) {
-    const uint64_t pass = ++detail::schedulerPass;
-    const int index = phase == WaitKind::FixedUpdate ? 1 : phase == WaitKind::EndOfFrame ? 2 : 0;
-    std::vector<RoutineRunner>& batch = scratch_[index];
-    batch.clear();
-    batch.swap(waiting_[index]);
-    waiting_[index].reserve(batch.size());
-    // Whatever is filed during the walk (new routines, resumed ones) lands in waiting_ again.
-    for (RoutineRunner& r : batch) {
-        if (!Alive(r)) continue;
-        if (RunsNow(*r.owner) && RoutineReady(LeafOf(r.root).wait, phase, pass)) ResumeAndFile(std::move(r));
-        else waiting_[index].push_back(std::move(r));
-    }
-    batch.clear();  // drops the runners that died while waiting
-}
-
-void Engine::StopRoutine(Behaviour& owner, Coroutine c) {
-    if (!c.id || owner.routineCount_ <= 0) return;
-    for (auto& bucket : waiting_)
-        for (auto& r : bucket)
-            if (r.id == c.id && r.owner == &owner) Kill(r);
-    // A routine stopped while it runs is not filed; ResumeAndFile sees it dead when it yields.
-    for (RoutineRunner* r : executingRunners_)
-        if (r->id == c.id && r->owner == &owner) Kill(*r);
-}
-
-void Engine::StopRoutines(Behaviour& owner) {
-    if (owner.routineCount_ <= 0) return;
-    // O(1): every runner started under the old epoch is dead from now on.
-    ++owner.routineEpoch_;
-    liveRoutines_ -= owner.routineCount_;
-    owner.routineCount_ = 0;
-}
-
-int Engine::routinesRunning() const { return liveRoutines_; }
-
-// ---------------------------------------------------------------------------------------------
-// Delayed calls
-
-void Engine::AddInvoke(Behaviour& b, std::string name, float delay, float every) {
-    if (!b.HasOp(name)) {
-        Log::Error("Invoke(\"{}\"): {} has no operation by that name; list it in its Ops()", name, b.className());
-        return;
-    }
-    invokes_.push_back({Ref<Behaviour>(&b), std::move(name), Time::time + std::max(0.0f, delay), every, false});
-    ++b.invokeCount_;
+    const WalkScope walk(walks_);
+    routines_.Resume(phase, frameHeld_);
 }
 
 void Engine::RunInvokes() {
-    const size_t n = invokes_.size();
-    bool anyDead = false;
-    for (size_t i = 0; i < n; ++i) {
-        if (invokes_[i].dead) {
-            anyDead = true;
-            continue;
-        }
-        Behaviour* b = invokes_[i].target.get();
-        if (!b) {
-            invokes_[i].dead = anyDead = true;
-            continue;
-        }
-        if (Time::time < invokes_[i].due) continue;
-        const std::string name = invokes_[i].name;
-        if (invokes_[i].every >= 0) {
-            invokes_[i].due = std::max(invokes_[i].due + invokes_[i].every, invokes_[i].every > 0 ? 0.0 : Time::time);
-        } else {
-            invokes_[i].dead = anyDead = true;
-            --b->invokeCount_;
-        }
-        b->CallOp(name);
-    }
-    if (anyDead) std::erase_if(invokes_, [](const PendingInvoke& p) { return p.dead; });
-}
-
-void Engine::CancelInvokes(Behaviour& b, std::string_view name, bool all) {
-    if (b.invokeCount_ <= 0) return;
-    for (auto& inv : invokes_) {
-        if (inv.dead || inv.target.get() != &b) continue;
-        if (!all && inv.name != name) continue;
-        inv.dead = true;
-        --b.invokeCount_;
-    }
-}
-
-bool Engine::HasInvoke(const Behaviour& b, std::string_view name, bool any) const {
-    if (b.invokeCount_ <= 0) return false;
-    for (const auto& inv : invokes_)
-        if (!inv.dead && inv.target.get() == &b && (any || inv.name == name)) return true;
-    return false;
+    const WalkScope walk(walks_);
+    invokes_.RunDue();
 }
 
 // ---------------------------------------------------------------------------------------------
-// Scenes
-
-void Engine::RegisterScene(std::string name, int buildIndex, SceneBuilder builder) {
-    sceneDefs_[std::move(name)] = SceneDef{buildIndex, std::move(builder)};
-}
-
-const std::string* Engine::SceneNameAt(int buildIndex) const {
-    for (const auto& [name, def] : sceneDefs_)
-        if (def.buildIndex == buildIndex) return &name;
-    return nullptr;
-}
+// Scenes (the registry and the build in progress are SceneLoader's)
 
 void Engine::RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op, bool background) {
-    if (!sceneDefs_.count(name)) {
-        Log::Error("LoadScene(\"{}\"): no scene of that name is registered", name);
-        return;
-    }
-    if (loading_ && loading_->scene) {
-        // A newer request wins; what the older one built so far goes.
-        auto roots = loading_->scene->roots_;
-        for (GameObject* r : roots) DestroyNow(*r);
-    }
-    loading_ = std::make_unique<Loading>();
-    loading_->name = name;
-    loading_->op = std::move(op);
-    loading_->background = background;
-}
-
-bool Engine::RunBuildSteps(Loading& l, bool all) {
-    buildingScene_ = l.scene.get();
-    const auto start = std::chrono::steady_clock::now();
-    if (!l.started) {
-        l.started = true;
-        sceneDefs_.at(l.name).builder(*l.build);
-    }
-    auto& steps = l.build->steps_;
-    while (l.build->next_ < steps.size()) {
-        steps[l.build->next_++]();
-        if (all) continue;
-        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (spent >= backgroundBudget_) break;
-    }
-    buildingScene_ = nullptr;
-    const size_t total = std::max<size_t>(steps.size(), 1);
-    l.op->progress = 0.9f * static_cast<float>(std::min(l.build->next_, total)) / static_cast<float>(total);
-    return l.build->next_ >= steps.size();
+    // A newer request wins; what the older one built so far goes.
+    if (std::unique_ptr<Scene> superseded = loader_.Request(name, std::move(op), background)) DestroyRoots(*superseded);
 }
 
 void Engine::ProcessLoad() {
-    if (!loading_) return;
-    Loading& l = *loading_;
-    if (!l.scene) {
-        l.scene = std::make_unique<Scene>();
-        l.scene->name_ = l.name;
-        l.scene->buildIndex_ = sceneDefs_.at(l.name).buildIndex;
-        l.scene->building_ = true;
-        l.build = std::make_unique<SceneBuild>(*l.scene);
-        if (l.background) {
-            RunBuildSteps(l, false);  // first slice this frame, the rest in later frames
-            return;
-        }
-    }
-    const bool built = RunBuildSteps(l, !l.background);
-    if (!built || !l.op->allowSceneActivation) return;
-    ActivateLoaded(l);
+    if (std::unique_ptr<SceneLoader::Built> built = loader_.Advance()) ActivateLoaded(std::move(*built));
+}
+
+void Engine::DestroyRoots(Scene& s) {
+    const auto roots = s.roots_;
+    for (GameObject* r : roots) DestroyNow(*r);
 }
 
 void Engine::UnloadScene(Scene& s) {
@@ -724,19 +546,18 @@ void Engine::UnloadScene(Scene& s) {
     roots.swap(s.roots_);  // the whole list goes at once, not root by root
     std::vector<std::vector<GameObject*>> trees;
     for (GameObject* r : roots) trees.push_back(TeardownTree(*r));
-    PurgeRoutinesOfDestroyed();
+    routines_.PurgeDestroyed();
     for (const auto& t : trees) DeleteTree(t);
     s.loaded_ = false;
 }
 
-void Engine::ActivateLoaded(Loading& l) {
-    std::unique_ptr<Loading> keep = std::move(loading_);
+void Engine::ActivateLoaded(SceneLoader::Built built) {
     Scene* old = activeScene_;
     ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloading(*old); });
     UnloadScene(*old);
     std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == old; });
-    Scene* fresh = l.scene.get();
-    scenes_.insert(scenes_.begin(), std::move(l.scene));
+    Scene* fresh = built.scene.get();
+    scenes_.insert(scenes_.begin(), std::move(built.scene));
     activeScene_ = fresh;
     fresh->building_ = false;
     fresh->loaded_ = true;
@@ -744,8 +565,8 @@ void Engine::ActivateLoaded(Loading& l) {
     for (GameObject* r : roots)
         if (objects_.count(r)) AwakenTree(*r);
     ForEachSystem([&](EngineSystem& s) { s.OnSceneActivated(*fresh); });
-    keep->op->progress = 1.0f;
-    keep->op->isDone = true;
+    built.op->progress = 1.0f;
+    built.op->isDone = true;
     Log::Info("scene \"{}\" loaded ({} objects)", fresh->name_, objects_.size());
 }
 

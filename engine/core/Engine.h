@@ -1,14 +1,17 @@
 // The engine: owns every scene object, runs the frame in the order of engine/core/README.md and
 // hosts the modules (physics, animation, rendering ...) as EngineSystems hooked into that frame.
+// Routines, delayed calls and scene loading are kept by their own classes; what the core's
+// classes ask of the engine is the detail interface of EngineCore.h.
 #pragma once
 
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Scene.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneLoader.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -36,14 +39,14 @@ struct EngineConfig {
     std::filesystem::path dataDir; ///< saved progress, analytics and log; empty: none
 };
 
-class Engine {
+class Engine final : private detail::EngineCore {
 public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The running engine. Programmer error (assert) when there is none.
+    /// The running engine. Programmer error (a failed check) when there is none.
     static Engine& Get();
     static Engine* TryGet() { return current_; }
 
@@ -83,97 +86,81 @@ public:
     Scene& persistentScene() { return *persistentScene_; }
     /// Objects alive now (all scenes).
     size_t objectCount() const { return objects_.size(); }
-    int routinesRunning() const;
-
-    // --- Used by the core's own classes; not for game code. ---
-    GameObject& CreateObject(std::string name, Transform* parent);
-    void OnComponentAttached(GameObject& go, Behaviour* b);
-    void AttachClone(GameObject& go, std::unique_ptr<Component> c, const Behaviour* original);
-    void RefreshActive(GameObject& go);
-    void RefreshBehaviour(Behaviour& b);
-    void QueueDestroy(GameObject& go, float delay);
-    void QueueDestroy(Component& c, float delay);
-    void DestroyNow(GameObject& go);
-    void MoveToPersistent(GameObject& root);
-    void SetRootScene(GameObject& go, Scene* scene);
-    Coroutine StartRoutine(Behaviour& owner, Routine r);
-    void StopRoutine(Behaviour& owner, Coroutine c);
-    void StopRoutines(Behaviour& owner);
-    void AddInvoke(Behaviour& b, std::string name, float delay, float every);
-    void CancelInvokes(Behaviour& b, std::string_view name, bool all);
-    bool HasInvoke(const Behaviour& b, std::string_view name, bool any) const;
-    void BeginConstruction();
-    void EndConstruction(GameObject* root);
-    bool IsDeferred(const GameObject& go) const;
-    Scene& SceneForNewObjects();
-    std::vector<GameObject*> LoadedRoots() const;
-    void RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op, bool background);
-    void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
-    const std::string* SceneNameAt(int buildIndex) const;
-    bool HasScene(const std::string& name) const { return sceneDefs_.count(name) != 0; }
-    void SetBackgroundBudget(double s) { backgroundBudget_ = s; }
+    /// Routines that have not ended (all behaviours).
+    int routinesRunning() const { return routines_.running(); }
 
 private:
-    struct RoutineRunner {
-        Routine root;
-        Behaviour* owner = nullptr;  // runners of a destroyed owner are purged before it goes
-        uint32_t epoch = 0;  // the owner's routine epoch at start; StopAllCoroutines moves it on
-        uint64_t id = 0;
-        bool dead = false;
-        int executing = 0;
-    };
-    struct PendingInvoke {
-        Ref<Behaviour> target;
-        std::string name;
-        double due = 0;
-        float every = -1.0f;
-        bool dead = false;
-    };
+    friend detail::EngineCore& detail::Core();
+    friend detail::EngineCore* detail::TryCore();
+
     struct PendingDestroy {
         Ref<Object> target;
         GameObject* object = nullptr;
         Component* component = nullptr;
         double due = 0;
     };
-    struct SceneDef {
-        int buildIndex;
-        SceneBuilder builder;
-    };
-    struct Loading {
-        std::string name;
-        std::shared_ptr<AsyncOperation> op;
-        bool background = false;
-        std::unique_ptr<Scene> scene;
-        std::unique_ptr<SceneBuild> build;
-        bool started = false;
-    };
+    /// Counts a walk over objects or behaviours while it runs (see MayReparent, DestroyImmediate).
+    class WalkScope;
 
+    // The detail interface (EngineCore.h).
+    GameObject& CreateObject(std::string name, Transform* parent) override;
+    void OnComponentAttached(GameObject& go, Behaviour* b) override;
+    void AttachClone(GameObject& go, std::unique_ptr<Component> c, const Behaviour* original) override;
+    void RefreshActive(GameObject& go) override;
+    void RefreshBehaviour(Behaviour& b) override;
+    bool MayReparent(const GameObject& go, const Transform* newParent) const override;
+    void QueueDestroy(GameObject& go, float delay) override;
+    void QueueDestroy(Component& c, float delay) override;
+    void DestroyImmediate(GameObject& go) override;
+    void MoveToPersistent(GameObject& root) override;
+    Coroutine StartRoutine(Behaviour& owner, Routine r) override { return routines_.Start(owner, std::move(r)); }
+    void StopRoutine(Behaviour& owner, Coroutine c) override { routines_.Stop(owner, c); }
+    void StopRoutines(Behaviour& owner) override { routines_.StopAll(owner); }
+    void AddInvoke(Behaviour& b, std::string name, float delay, float every) override {
+        invokes_.Add(b, std::move(name), delay, every);
+    }
+    void CancelInvokes(Behaviour& b, std::string_view name, bool all) override { invokes_.Cancel(b, name, all); }
+    bool HasInvoke(const Behaviour& b, std::string_view name, bool any) const override {
+        return invokes_.Has(b, name, any);
+    }
+    void BeginConstruction() override;
+    void EndConstruction(GameObject* root) override;
+    Scene& SceneForNewObjects() override;
+    std::vector<GameObject*> LoadedRoots() const override;
+    void RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op, bool background) override;
+    void RegisterScene(std::string name, int buildIndex, SceneBuilder builder) override {
+        loader_.Register(std::move(name), buildIndex, std::move(builder));
+    }
+    const std::string* SceneNameAt(int buildIndex) const override { return loader_.NameAt(buildIndex); }
+    bool HasScene(const std::string& name) const override { return loader_.Has(name); }
+    void SetBackgroundBudget(double seconds) override { loader_.SetBackgroundBudget(seconds); }
+
+    // The frame's steps.
     void AddSystemImpl(std::unique_ptr<EngineSystem> s, std::type_index type, int order);
-    void Register(Behaviour& b);
-    void Unregister(Behaviour& b);
-    void ResumeRoutines(WaitKind phaseKind);
+    template <class F>
+    void ForEachSystem(F&& call);
     bool LatchApplicationPause(double realSeconds);
     bool RunsNow(const Behaviour& b) const { return !frameHeld_ || b.keepsRunningWhileAppPaused; }
-    bool RoutineReady(const WaitState& w, WaitKind phaseKind, uint64_t pass) const;
-    void ResumeAndFile(RoutineRunner r);
-    void File(RoutineRunner&& r);
-    void Kill(RoutineRunner& r);
-    static bool Alive(const RoutineRunner& r);
-    void RunInvokes();
+    void ProcessLoad();
     void RunStarts();
     void Dispatch(int list);
-    void ProcessLoad();
-    bool RunBuildSteps(Loading& l, bool all);
-    void ActivateLoaded(Loading& l);
-    void UnloadScene(Scene& s);
+    void ResumeRoutines(WaitKind phase);
+    void RunInvokes();
     void ProcessDestroys();
+    void Compact();
+
+    // Objects and their lifecycle.
+    void Register(Behaviour& b);
+    void Unregister(Behaviour& b);
+    void AwakenTree(GameObject& go);
+    void ActivateLoaded(SceneLoader::Built built);
+    void DestroyRoots(Scene& s);
+    void UnloadScene(Scene& s);
+    void DestroyNow(GameObject& go);
     void DestroyComponentNow(Component& c);
     std::vector<GameObject*> TeardownTree(GameObject& root);
     void DeleteTree(const std::vector<GameObject*>& order);
-    void PurgeRoutinesOfDestroyed();
     void TeardownBehaviour(Behaviour& b);
-    void Compact();
-    void AwakenTree(GameObject& go);
 
     static inline Engine* current_ = nullptr;
     EngineConfig config_;
@@ -181,35 +168,24 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;  // active scene and the persistent scene
     Scene* activeScene_ = nullptr;
     Scene* persistentScene_ = nullptr;
-    Scene* buildingScene_ = nullptr;
 
     std::vector<Behaviour*> lists_[3];  // update, fixed update, late update
     int holes_[3] = {0, 0, 0};
     std::vector<Behaviour*> pendingStart_;
-    // Routines filed by what they wait for, so a pass only touches those it may resume:
-    // 0 frame/seconds/condition, 1 fixed update, 2 end of frame.
-    // Held by value: one indirection less per routine per pass than owning pointers.
-    std::vector<RoutineRunner> waiting_[3];
-    std::vector<RoutineRunner> scratch_[3];  // reused between passes, never reallocated in steady state
-    int liveRoutines_ = 0;
-    bool purgePending_ = false;
-    std::vector<RoutineRunner*> executingRunners_;  // a stack: routines may start routines
-    uint64_t nextRoutineId_ = 1;
-    std::vector<PendingInvoke> invokes_;
     std::vector<PendingDestroy> destroys_;
     int constructionDepth_ = 0;
     std::vector<GameObject*> constructed_;
+    int walks_ = 0;      // walks over objects or behaviours in progress: no DestroyImmediate
+    int teardowns_ = 0;  // teardowns in progress: no object of a dying tree moves
     double fixedAccumulator_ = 0;
     int appPauseHolds_ = 0;
-    bool frameHeld_ = false;         // this frame runs as a paused app's frame
-    double heldRealSeconds_ = 0;     // real time spent paused, owed to held real-time waits
+    bool frameHeld_ = false;      // this frame runs as a paused app's frame
+    double heldRealSeconds_ = 0;  // real time spent paused, owed to held real-time waits
 
-    std::map<std::string, SceneDef> sceneDefs_;
-    std::unique_ptr<Loading> loading_;
-    double backgroundBudget_ = 0.008;
+    RoutineScheduler routines_;
+    DelayedCalls invokes_;
+    SceneLoader loader_;
 
-    template <class F>
-    void ForEachSystem(F&& call);
     std::vector<std::pair<int, std::unique_ptr<EngineSystem>>> systems_;
     std::vector<EngineSystem*> hookOrder_;  // systems_ in hook order, copied for each walk
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;

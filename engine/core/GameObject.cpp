@@ -16,16 +16,16 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
 
 GameObject::~GameObject() = default;
 
-GameObject& GameObject::Create(std::string name) { return Engine::Get().CreateObject(std::move(name), nullptr); }
+GameObject& GameObject::Create(std::string name) { return detail::Core().CreateObject(std::move(name), nullptr); }
 
 GameObject& GameObject::Create(std::string name, Transform& parent) {
-    return Engine::Get().CreateObject(std::move(name), &parent);
+    return detail::Core().CreateObject(std::move(name), &parent);
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
-    Engine::Get().RefreshActive(*this);
+    detail::Core().RefreshActive(*this);
 }
 
 Scene* GameObject::scene() const { return transform_->root().gameObject().scene_; }
@@ -35,7 +35,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
     Behaviour* b = dynamic_cast<Behaviour*>(c.get());
     if (b) b->phases_ = phases;
     components_.push_back(std::move(c));
-    if (b) Engine::Get().OnComponentAttached(*this, b);
+    if (b) detail::Core().OnComponentAttached(*this, b);
 }
 
 bool GameObject::SendMessage(std::string_view opName, std::any arg) {
@@ -91,7 +91,7 @@ bool PathMatches(const GameObject& go, std::string_view path) {
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     const bool isPath = nameOrPath.find('/') != std::string_view::npos;
-    for (GameObject* root : Engine::Get().LoadedRoots()) {
+    for (GameObject* root : detail::Core().LoadedRoots()) {
         GameObject* hit = FirstActive(*root, [&](const GameObject& g) {
             return isPath ? PathMatches(g, nameOrPath) : g.name == nameOrPath;
         });
@@ -101,14 +101,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view t) {
-    for (GameObject* root : Engine::Get().LoadedRoots())
+    for (GameObject* root : detail::Core().LoadedRoots())
         if (GameObject* hit = FirstActive(*root, [&](const GameObject& g) { return g.tag == t; })) return hit;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view t) {
     std::vector<GameObject*> out;
-    for (GameObject* root : Engine::Get().LoadedRoots()) AllActive(*root, [&](const GameObject& g) { return g.tag == t; }, out);
+    for (GameObject* root : detail::Core().LoadedRoots()) AllActive(*root, [&](const GameObject& g) { return g.tag == t; }, out);
     return out;
 }
 

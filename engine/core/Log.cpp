@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace eng::Log {
 namespace {
@@ -18,6 +19,7 @@ struct State {
     bool capturing = false;
     std::vector<LogLine> captured;
     LogLevel level = LogLevel::Info;
+    std::set<std::string, std::less<>> said;  // keys of the lines said once
 };
 
 State& state() {
@@ -110,6 +112,18 @@ void Write(LogLevel level, std::string_view text) {
         if (level < s.level) return;
     }
     logger().log(toSpd(level), "{}", text);
+}
+
+bool FirstTime(std::string_view key) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.said.emplace(key).second;
+}
+
+void ResetOnce(std::string_view prefix) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.said, [&](const std::string& key) { return key.starts_with(prefix); });
 }
 
 }  // namespace eng::Log

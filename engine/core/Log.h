@@ -34,6 +34,13 @@ bool CapturedContains(std::string_view fragment, LogLevel atLeast = LogLevel::De
 
 void Write(LogLevel level, std::string_view text);
 
+/// True the first time `key` is seen since the last ResetOnce, false after: what every "say it
+/// once" in the tree asks. Keys are free text; prefix them with the caller ("settings:...").
+bool FirstTime(std::string_view key);
+/// Forgets the keys that start with `prefix` (all of them by default), so they are said again.
+/// The engine forgets all of them when it starts: each engine, each test, hears its warnings.
+void ResetOnce(std::string_view prefix = {});
+
 template <class... Args>
 void Debug(fmt::format_string<Args...> f, Args&&... args) {
     Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
@@ -49,6 +56,20 @@ void Warn(fmt::format_string<Args...> f, Args&&... args) {
 template <class... Args>
 void Error(fmt::format_string<Args...> f, Args&&... args) {
     Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+}
+
+/// Says the line the first time `key` is seen (see FirstTime); formats nothing after that.
+template <class... Args>
+void WarnOnce(std::string_view key, fmt::format_string<Args...> f, Args&&... args) {
+    if (FirstTime(key)) Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void ErrorOnce(std::string_view key, fmt::format_string<Args...> f, Args&&... args) {
+    if (FirstTime(key)) Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void DebugOnce(std::string_view key, fmt::format_string<Args...> f, Args&&... args) {
+    if (FirstTime(key)) Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
 }
 
 }  // namespace Log

@@ -1,8 +1,11 @@
 // Base of everything that lives in a scene, and the weak reference that tests false once its
-// target is destroyed. Ref<T> costs one pointer and one weak count; no lookups.
+// target is destroyed. A Ref<T> is 24 bytes: the target pointer and a std::weak_ptr to the
+// target's life token (pointer plus control block); copying it touches the weak count, testing
+// it reads the use count. No lookups.
 #pragma once
 
-#include <cassert>
+#include "engine/core/Check.h"
+
 #include <memory>
 #include <type_traits>
 
@@ -48,7 +51,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const {
         T* p = get();
-        assert(p && "Ref used after its target was destroyed or never set: test it first");
+        ENG_CHECK(p, "Ref used after its target was destroyed or never set: test it first");
         return p;
     }
     T& operator*() const { return *operator->(); }
@@ -62,5 +65,6 @@ private:
     T* ptr_ = nullptr;
     std::weak_ptr<char> token_;
 };
+static_assert(sizeof(Ref<Object>) == sizeof(void*) * 3, "Ref is a pointer and a weak_ptr; the file's note says so");
 
 }  // namespace eng

@@ -1,13 +1,13 @@
 #include "engine/core/Prefab.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 namespace {
 
 GameObject& CloneTree(const GameObject& src, Transform* parent, bool isRoot) {
-    GameObject& copy = Engine::Get().CreateObject(isRoot ? src.name + "(Clone)" : src.name, parent);
+    GameObject& copy = detail::Core().CreateObject(isRoot ? src.name + "(Clone)" : src.name, parent);
     copy.tag = src.tag;
     copy.layer = src.layer;
     const Transform& st = src.transform();
@@ -23,7 +23,7 @@ GameObject& CloneTree(const GameObject& src, Transform* parent, bool isRoot) {
             continue;
         }
         const auto* b = dynamic_cast<const Behaviour*>(c.get());
-        Engine::Get().AttachClone(copy, std::move(clone), b);
+        detail::Core().AttachClone(copy, std::move(clone), b);
     }
     for (Transform* child : st.children()) CloneTree(child->gameObject(), &copy.transform(), false);
     return copy;
@@ -38,7 +38,7 @@ struct Placement {
 /// whole. A placed copy keeps its world pose through the reparenting (it is set right after);
 /// an unplaced one keeps its local pose, so it lands where it sat relative to its old parent.
 GameObject& Construct(const std::function<GameObject&()>& make, Transform* parent, const Placement* at) {
-    Engine& e = Engine::Get();
+    detail::EngineCore& e = detail::Core();
     e.BeginConstruction();
     GameObject& root = make();
     if (parent) root.transform().SetParent(parent, at != nullptr);
@@ -65,27 +65,27 @@ GameObject& Instantiate(const GameObject& original, const Vec3& position, const 
     return Construct([&]() -> GameObject& { return CloneTree(original, nullptr, true); }, parent, &at);
 }
 
-void Destroy(GameObject& obj, float delay) { Engine::Get().QueueDestroy(obj, delay); }
+void Destroy(GameObject& obj, float delay) { detail::Core().QueueDestroy(obj, delay); }
 
 void Destroy(Component& component, float delay) {
     if (dynamic_cast<Transform*>(&component)) {
         Log::Error("Destroy: a Transform cannot be removed; destroy \"{}\" instead", component.gameObject().name);
         return;
     }
-    Engine::Get().QueueDestroy(component, delay);
+    detail::Core().QueueDestroy(component, delay);
 }
 
-void DestroyImmediate(GameObject& obj) { Engine::Get().DestroyNow(obj); }
+void DestroyImmediate(GameObject& obj) { detail::Core().DestroyImmediate(obj); }
 
 void DontDestroyOnLoad(GameObject& obj) {
     Transform& root = obj.transform().root();
     if (&root != &obj.transform())
         Log::Warn("DontDestroyOnLoad: \"{}\" is not a root; keeping its root \"{}\"", obj.name, root.gameObject().name);
-    Engine::Get().MoveToPersistent(root.gameObject());
+    detail::Core().MoveToPersistent(root.gameObject());
 }
 
 namespace detail {
-std::vector<GameObject*> LoadedRoots() { return Engine::Get().LoadedRoots(); }
+std::vector<GameObject*> LoadedRoots() { return detail::Core().LoadedRoots(); }
 }  // namespace detail
 
 }  // namespace eng

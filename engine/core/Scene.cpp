@@ -6,32 +6,35 @@
 namespace eng::SceneManager {
 
 void RegisterScene(std::string name, int buildIndex, SceneBuilder builder) {
-    Engine::Get().RegisterScene(std::move(name), buildIndex, std::move(builder));
+    detail::Core().RegisterScene(std::move(name), buildIndex, std::move(builder));
 }
 
-bool HasScene(const std::string& name) { return Engine::Get().HasScene(name); }
+bool HasScene(const std::string& name) { return detail::Core().HasScene(name); }
 
-void LoadScene(const std::string& name) { Engine::Get().RequestLoad(name, std::make_shared<AsyncOperation>(), false); }
+void LoadScene(const std::string& name) { detail::Core().RequestLoad(name, std::make_shared<AsyncOperation>(), false); }
 
 void LoadScene(int buildIndex) {
-    if (const std::string* name = Engine::Get().SceneNameAt(buildIndex)) LoadScene(*name);
+    if (const std::string* name = detail::Core().SceneNameAt(buildIndex)) LoadScene(*name);
     else Log::Error("LoadScene: no scene has build index {}", buildIndex);
 }
 
 std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    Engine::Get().RequestLoad(name, op, true);
+    detail::Core().RequestLoad(name, op, true);
     return op;
 }
 
 std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex) {
-    if (const std::string* name = Engine::Get().SceneNameAt(buildIndex)) return LoadSceneAsync(*name);
+    if (const std::string* name = detail::Core().SceneNameAt(buildIndex)) return LoadSceneAsync(*name);
     Log::Error("LoadSceneAsync: no scene has build index {}", buildIndex);
-    return std::make_shared<AsyncOperation>();
+    auto failed = std::make_shared<AsyncOperation>();
+    failed->error = "no scene has build index " + std::to_string(buildIndex);
+    failed->isDone = true;
+    return failed;
 }
 
 Scene& GetActiveScene() { return Engine::Get().activeScene(); }
 
-void SetBackgroundBudget(double seconds) { Engine::Get().SetBackgroundBudget(seconds); }
+void SetBackgroundBudget(double seconds) { detail::Core().SetBackgroundBudget(seconds); }
 
 }  // namespace eng::SceneManager

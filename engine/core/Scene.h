@@ -21,6 +21,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneLoader;
     friend class GameObject;
     friend class Transform;
     std::string name_;
@@ -39,7 +40,7 @@ public:
     void Step(std::function<void()> step) { steps_.push_back(std::move(step)); }
 
 private:
-    friend class Engine;
+    friend class SceneLoader;
     Scene& scene_;
     std::vector<std::function<void()>> steps_;
     size_t next_ = 0;
@@ -52,6 +53,7 @@ struct AsyncOperation {
     float progress = 0.0f;            ///< 0..1; reaches 1 when the scene is active
     bool isDone = false;              ///< the new scene is active
     bool allowSceneActivation = true; ///< false holds the built scene back (progress stays below 1)
+    std::string error;                ///< why the load failed (isDone at once, progress stays 0); empty: none
 };
 
 namespace SceneManager {

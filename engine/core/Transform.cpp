@@ -199,6 +199,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                    newParent->gameObject().name);
         return;
     }
+    if (const detail::EngineCore* e = detail::TryCore(); e && !e->MayReparent(gameObject(), newParent)) return;
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
@@ -226,7 +227,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetLocalScale(Vec3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                            ps.z != 0 ? worldScale.z / ps.z : worldScale.z));
     }
-    if (Engine* e = Engine::TryGet()) e->RefreshActive(go);
+    if (detail::EngineCore* e = detail::TryCore()) e->RefreshActive(go);
 }
 
 }  // namespace eng

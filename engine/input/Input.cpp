@@ -2,15 +2,14 @@
 // engine, readers see nothing pressed and writers are a programmer error.
 #include "engine/input/Input.h"
 
+#include "engine/core/Check.h"
 #include "engine/input/InputSystem.h"
-
-#include <cassert>
 
 namespace eng {
 
 namespace {
 InputSystem& Writer() {
-    assert(Engine::TryGet() && "Input: create an eng::Engine before feeding or configuring input");
+    ENG_CHECK(Engine::TryGet(), "Input: create an eng::Engine before feeding or configuring input");
     return InputSystem::Get();
 }
 const std::vector<PointerInput> kNoPointers;

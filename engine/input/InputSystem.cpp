@@ -3,12 +3,12 @@
 // InputSystemSdl.cpp.
 #include "engine/input/InputSystem.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputBindings.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <cmath>
 
@@ -234,7 +234,7 @@ bool InputSystem::MouseDown(int button) const { return ValidMouse(button) && mou
 bool InputSystem::MouseUp(int button) const { return ValidMouse(button) && mouse_[button].upFrame == frame_; }
 
 void InputSystem::RegisterAxis(AxisDef def) {
-    assert(!def.name.empty() && "RegisterAxis: give the axis a name");
+    ENG_CHECK(!def.name.empty(), "RegisterAxis: give the axis a name");
     def.positiveKey = Lower(def.positiveKey);
     def.negativeKey = Lower(def.negativeKey);
     def.altPositiveKey = Lower(def.altPositiveKey);
@@ -245,7 +245,7 @@ void InputSystem::RegisterAxis(AxisDef def) {
 }
 
 void InputSystem::RegisterButton(ButtonDef def) {
-    assert(!def.name.empty() && "RegisterButton: give the button a name");
+    ENG_CHECK(!def.name.empty(), "RegisterButton: give the button a name");
     for (std::string& k : def.keys) k = Lower(k);
     buttons_[def.name];
     std::string name = def.name;

@@ -7,8 +7,7 @@
 namespace eng {
 
 void NavMesh::Publish(std::shared_ptr<NavMeshData> mesh) {
-    Engine& engine = Engine::Get();
-    NavSystem::Get().Publish(std::move(mesh), engine.SceneForNewObjects());
+    NavSystem::Get().Publish(std::move(mesh), detail::Core().SceneForNewObjects());
 }
 
 void NavMesh::Clear() { NavSystem::Get().Publish(nullptr, Engine::Get().activeScene()); }

@@ -254,7 +254,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         if (w->colliders.empty() && w->bodies.empty()) Retire(*w);
     }
     const auto at = static_cast<size_t>(c.index_);
-    assert(at < colliders_.size() && colliders_[at] == &c && "physics collider list out of step");
+    ENG_CHECK(at < colliders_.size() && colliders_[at] == &c, "physics collider list out of step");
     colliders_[at] = colliders_.back();
     colliders_[at]->index_ = static_cast<int>(at);
     colliders_.pop_back();
@@ -387,7 +387,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     if (!b.registered_) return;
     b.registered_ = false;
     const auto at = static_cast<size_t>(b.index_);
-    assert(at < bodies_.size() && bodies_[at] == &b && "physics body list out of step");
+    ENG_CHECK(at < bodies_.size() && bodies_[at] == &b, "physics body list out of step");
     bodies_[at] = bodies_.back();
     bodies_[at]->index_ = static_cast<int>(at);
     bodies_.pop_back();

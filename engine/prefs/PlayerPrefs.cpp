@@ -25,12 +25,8 @@ void PlayerPrefs::Close() { Shared().reset(); }
 PrefStore& PlayerPrefs::Store() {
     std::optional<PrefStore>& store = Shared();
     if (!store) {
-        // Said once per process: every unit test of game code comes through here.
-        static bool told = false;
-        if (!told) {
-            told = true;
-            Log::Debug("prefs: no store opened; using one in memory (nothing is saved)");
-        }
+        // Said once per engine: every unit test of game code comes through here.
+        Log::DebugOnce("prefs:inMemory", "prefs: no store opened; using one in memory (nothing is saved)");
         store.emplace(PrefStore::InMemory());
     }
     return *store;

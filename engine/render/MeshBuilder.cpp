@@ -3,9 +3,9 @@
 // and triangles of no area (poles, collapsed bands) are dropped.
 #include "engine/render/MeshBuilder.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 
-#include <cassert>
 #include <functional>
 
 namespace eng {
@@ -301,11 +301,8 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& p) {
 MeshBuilder& MeshBuilder::Extrude(std::span<const Vec2> outline, float height, const Color& color, const Mat4& pose) {
     std::vector<Vec2> p(outline.begin(), outline.end());
     if (p.size() >= 2 && glm::length(p.front() - p.back()) < 1e-6f) p.pop_back();
-    if (p.size() < 3) {
-        assert(!"MeshBuilder::Extrude needs an outline of at least three points");
-        Log::Error("MeshBuilder::Extrude: outline of {} points skipped (needs three or more)", p.size());
-        return *this;
-    }
+    ENG_CHECK_OR_RETURN_V(p.size() >= 3, *this,
+                          "MeshBuilder::Extrude: outline of {} points skipped (needs three or more)", p.size());
     // Work in (x, z) with a counter-clockwise order in the maths sense.
     if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
     Begin(color, pose);
@@ -402,7 +399,7 @@ MeshPtr MeshBuilder::Build(std::string name) {
     mesh_.indices.clear();
     subs_.clear();
     subStart_ = 0;
-    assert(out->Validate().empty() && "MeshBuilder produced an invalid mesh");
+    ENG_CHECK(out->Validate().empty(), "MeshBuilder produced an invalid mesh: {}", out->Validate());
     return out;
 }
 

@@ -2,6 +2,7 @@
 // half never touches GL, so headless runs get the same lists, counters and visibility.
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
@@ -50,7 +51,7 @@ bool CameraPass::Draws(const MeshRenderer& r) const {
 Renderer* Renderer::Instance() { return g_renderer; }
 
 Renderer::Renderer(Display* display) {
-    assert(!g_renderer && "Only one Renderer at a time: InstallRenderer reuses the installed one");
+    ENG_CHECK(!g_renderer, "Only one Renderer at a time: InstallRenderer reuses the installed one");
     g_renderer = this;
     AttachDisplay(display);
 }

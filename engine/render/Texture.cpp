@@ -1,10 +1,10 @@
 // CPU side of textures; the GPU copy is made and refreshed by the renderer's backend.
 #include "engine/render/Texture.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/render/GpuGarbage.h"
 
-#include <cassert>
 
 namespace eng {
 
@@ -15,8 +15,8 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     if (pixels_.empty()) {
         pixels_.assign(want, 0);
     } else if (pixels_.size() != want) {
-        assert(!"Texture: rgba must hold width*height*4 bytes");
-        Log::Error("Texture {}x{} given {} bytes instead of {}: padded or cut to fit", width_, height_, pixels_.size(), want);
+        ENG_CHECK(false, "Texture {}x{} given {} bytes instead of {} (rgba must hold width*height*4): padded or cut "
+                  "to fit", width_, height_, pixels_.size(), want);
         pixels_.resize(want, 0);
     }
 }

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <set>
 #include <system_error>
 
 namespace eng {
@@ -21,7 +20,6 @@ struct Layers {
     Layer defaults;
     Layer file;
     Layer overrides;
-    std::set<std::string, std::less<>> toldBad;  // "key=value" already reported as unusable
 };
 
 Layers& State() {
@@ -59,11 +57,13 @@ void Put(Layer& layer, std::string_view key, std::string_view value) {
         layer.emplace(std::string(key), std::string(value));
 }
 
-// A setting is read wherever it is used, often more than once; its bad value is said once.
+// A setting is read wherever it is used, often more than once; its bad value is said once
+// (until Reset, which forgets what was said).
+constexpr std::string_view kToldPrefix = "settings:";
+
 void TellBadValue(std::string_view key, std::string_view value, std::string_view what) {
-    std::string told = std::string(key) + "=" + std::string(value);
-    if (!State().toldBad.insert(std::move(told)).second) return;
-    Log::Warn("settings: \"{}\" is \"{}\", which is {}; using the fallback", key, value, what);
+    Log::WarnOnce(std::string(kToldPrefix) + std::string(key) + "=" + std::string(value),
+                  "settings: \"{}\" is \"{}\", which is {}; using the fallback", key, value, what);
 }
 
 template <class Number>
@@ -173,7 +173,7 @@ void Settings::Reset() {
     layers.defaults.clear();
     layers.file.clear();
     layers.overrides.clear();
-    layers.toldBad.clear();
+    Log::ResetOnce(kToldPrefix);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // renderer can use its own copy.
 #include "engine/ui/Font.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 
 #define STBRP_STATIC
@@ -13,7 +14,6 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
-#include <cassert>
 
 namespace eng {
 
@@ -80,7 +80,7 @@ std::shared_ptr<Font> Font::Default() {
     auto& slot = DefaultSlot();
     if (!slot) {
         slot = FromMemory(ui_generated::kEmbeddedFont, ui_generated::kEmbeddedFontSize);
-        assert(slot && "the embedded UI font failed to bake: check IRONSHIFT_FONT_FILE points at a TrueType font");
+        ENG_CHECK(slot, "the embedded UI font failed to bake: check IRONSHIFT_FONT_FILE points at a TrueType font");
     }
     return slot;
 }

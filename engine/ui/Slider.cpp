@@ -1,10 +1,10 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 
-#include <cassert>
 #include <cmath>
 
 namespace eng {
@@ -28,7 +28,7 @@ void Slider::SetMinValue(float v) { SetRange(v, std::max(v, max_)); }
 void Slider::SetMaxValue(float v) { SetRange(std::min(v, min_), v); }
 
 void Slider::SetRange(float min, float max) {
-    assert(min <= max && "Slider::SetRange: min must not exceed max; swap the arguments");
+    ENG_CHECK(min <= max, "Slider::SetRange: min must not exceed max; swap the arguments");
     if (min > max) std::swap(min, max);
     min_ = min;
     max_ = max;

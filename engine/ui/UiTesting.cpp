@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/input/Input.h"
 #include "engine/render/Draw2D.h"
 #include "engine/ui/RectTransform.h"
@@ -88,7 +89,7 @@ GameObject* FindIncludingHidden(std::string_view path) {
     const bool rooted = !path.empty() && path.front() == '/';
     const auto parts = Split(path);
     if (parts.empty()) return nullptr;
-    for (GameObject* root : Engine::Get().LoadedRoots())
+    for (GameObject* root : detail::LoadedRoots())
         if (GameObject* hit = Search(root->transform(), parts, rooted)) return hit;
     return nullptr;
 }

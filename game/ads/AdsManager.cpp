@@ -3,6 +3,7 @@
 // the main thread and never inside the call that caused them.
 #include "game/ads/AdsManager.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -11,7 +12,6 @@
 #include "game/ads/RewardedDelayImage.h"
 #include "packages/ads/AdSystem.h"
 
-#include <cassert>
 #include <exception>
 
 namespace game {
@@ -101,7 +101,7 @@ void AdsManager::Awake() {
     instance = this;
     // The reward delay counts real seconds while the ad that earned it still covers the paused game.
     keepsRunningWhileAppPaused = true;
-    assert(!transform().parent() && "AdsManager must sit on a root object: only roots survive scene loads");
+    ENG_CHECK(!transform().parent(), "AdsManager must sit on a root object: only roots survive scene loads");
     eng::DontDestroyOnLoad(transform().root().gameObject());
     ReadSettings();
     EnsureDelayImage();

@@ -1,11 +1,10 @@
 #include "game/levelflow/Controls_Tutorial.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/enemies/EnemyTargeting.h"
 #include "game/levelflow/MainManager.h"
-
-#include <cassert>
 
 namespace game {
 namespace {
@@ -15,8 +14,8 @@ void ShowEntry(std::vector<eng::Ref<eng::GameObject>>& list, size_t index, bool 
         if (list[index]) list[index]->SetActive(shown);
         return;
     }
-    assert(!"MainManager needs three PlayerCanvasBtns and three TutorialObjects for the controls tutorial");
-    eng::Log::Error("Controls tutorial: MainManager has no {} {}; that lesson shows nothing", what, index);
+    ENG_CHECK(false, "Controls tutorial: MainManager has no {} {}; that lesson shows nothing. It needs three "
+              "PlayerCanvasBtns and three TutorialObjects", what, index);
 }
 
 /// The tutorial's own enemies are the enemy robots inside the TutorialLevel object.

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -29,8 +30,6 @@
 #include "game/modes/SkyDiveManager.h"
 #include "game/transform/SensitivityHandler.h"
 #include "game/transform/TransformHandler.h"
-
-#include <cassert>
 
 namespace game {
 
@@ -168,15 +167,12 @@ eng::Routine MainManager::Controls_Tutorial() { return game::Controls_Tutorial::
 
 int MainManager::CurrentTarget() const {
     const int level = MainMenuManager::LevelNum;
-    if (pointsToScore.empty()) {
-        assert(!"MainManager::pointsToScore is empty: give the level scene a target per level");
-        eng::Log::Error("MainManager: no points targets in the scene; the level cannot be won");
-        return 1 << 30;
-    }
+    ENG_CHECK_OR_RETURN_V(!pointsToScore.empty(), 1 << 30,
+                          "MainManager: no points targets in the scene; the level cannot be won. Give the level "
+                          "scene a target per level");
     if (level < 0 || level >= static_cast<int>(pointsToScore.size())) {
-        static bool warned = false;
-        if (!warned) eng::Log::Error("MainManager: no points target for level {}; using the last one", level);
-        warned = true;
+        eng::Log::ErrorOnce("MainManager:noTarget", "MainManager: no points target for level {}; using the last one",
+                            level);
         return pointsToScore.back();
     }
     return pointsToScore[level];

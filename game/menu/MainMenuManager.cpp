@@ -1,6 +1,7 @@
 #include "game/menu/MainMenuManager.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -21,7 +22,6 @@
 #include "packages/tween/UiPanelAnimation.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 namespace game {
@@ -152,11 +152,9 @@ void MainMenuManager::OnSpinAndWinBackClick() {
 // --- Modes ---
 
 void MainMenuManager::onSelectMode(int card) {
-    if (card < 0 || card >= kModeCount) {
-        assert(false && "onSelectMode: the card index must be 0..8; check the card's button binding");
-        eng::Log::Error("onSelectMode({}): no such mode card", card);
-        return;
-    }
+    ENG_CHECK_OR_RETURN(card >= 0 && card < kModeCount,
+                        "onSelectMode({}): no such mode card; the index must be 0..8, check the card's button binding",
+                        card);
     Show(selectModeBtn, false);
     for (const auto& h : modeHighligters) Show(h, false);
 

@@ -1,5 +1,6 @@
 #include "game/menu/PlayerSelection.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -7,8 +8,6 @@
 #include "game/behaviours/Show.h"
 #include "game/levelflow/SaveKeys.h"
 #include "game/menu/MainMenuManager.h"
-
-#include <cassert>
 
 namespace game {
 namespace {
@@ -39,7 +38,7 @@ const eng::OpTable& PlayerSelection::Ops() const {
 
 void PlayerSelection::Awake() {
     instance = this;
-    assert(players.size() == playerPrice.size() && "PlayerSelection: give one showcase model and one price per character");
+    ENG_CHECK(players.size() == playerPrice.size(), "PlayerSelection: give one showcase model and one price per character");
 }
 
 void PlayerSelection::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "packages/character/Climbing.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -7,8 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "packages/character/CharacterQueries.h"
 #include "packages/character/ThirdPersonController.h"
-
-#include <cassert>
 
 namespace character {
 
@@ -63,10 +62,9 @@ void Climbing::ExitClimb() {
 }
 
 void Climbing::Awake() {
-    if (GetComponent<ThirdPersonController>()) return;
-    eng::Log::Error("Climbing on '{}' needs a ThirdPersonController on the same object: add the controller first",
-                    gameObject().name);
-    assert(!"Climbing needs a ThirdPersonController on the same object: add the controller first");
+    ENG_CHECK(GetComponent<ThirdPersonController>(),
+              "Climbing on '{}' needs a ThirdPersonController on the same object: add the controller first",
+              gameObject().name);
 }
 
 void Climbing::OnDisable() { ExitClimb(); }

@@ -1,5 +1,6 @@
 #include "packages/vehicle/CarController.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,6 @@
 
 #include <SDL_gamecontroller.h>
 
-#include <cassert>
 #include <cmath>
 
 namespace vehicle {
@@ -33,9 +33,9 @@ CarController* CarController::OfWheel(const eng::WheelCollider& wheel) {
 eng::Rigidbody* CarController::rigidbody() const { return GetComponent<eng::Rigidbody>(); }
 
 void CarController::Awake() {
-    assert(GetComponent<eng::Rigidbody>() && "CarController needs a Rigidbody on the same object; add one before it");
-    if (!GetComponent<eng::Rigidbody>())
-        eng::Log::Error("CarController on \"{}\" has no Rigidbody on its object: it cannot drive", gameObject().path());
+    ENG_CHECK(GetComponent<eng::Rigidbody>(),
+              "CarController on \"{}\" has no Rigidbody on its object: it cannot drive; add one before it",
+              gameObject().path());
     auto trigger = [](const std::string& name, SDL_GameControllerAxis axis) {
         if (name.empty()) return;
         eng::AxisDef def;
@@ -60,12 +60,9 @@ void CarController::SetWheelModel(int index, eng::Transform* model) {
 }
 
 void CarController::SetHandlingPreset(int index) {
-    assert(index >= 0 && index < kHandlingPresetCount && "SetHandlingPreset: presets are numbered 0..5");
-    if (index < 0 || index >= kHandlingPresetCount) {
-        eng::Log::Error("CarController on \"{}\": no handling preset {} (0..5); keeping {}", gameObject().path(), index,
+    ENG_CHECK_OR_RETURN(index >= 0 && index < kHandlingPresetCount,
+                        "CarController on \"{}\": no handling preset {} (0..5); keeping {}", gameObject().path(), index,
                         preset_);
-        return;
-    }
     const HandlingPreset& p = GetHandlingPreset(index);
     preset_ = index;
     engineTorque = p.engineTorque;

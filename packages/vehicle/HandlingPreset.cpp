@@ -1,8 +1,7 @@
 #include "packages/vehicle/HandlingPreset.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Math.h"
-
-#include <cassert>
 
 namespace vehicle {
 namespace {
@@ -21,8 +20,8 @@ constexpr HandlingPreset kPresets[kHandlingPresetCount] = {
 }  // namespace
 
 const HandlingPreset& GetHandlingPreset(int index) {
-    assert(index >= 0 && index < kHandlingPresetCount && "GetHandlingPreset: presets are numbered 0..5");
-    if (index < 0 || index >= kHandlingPresetCount) return kPresets[0];
+    ENG_CHECK_OR_RETURN_V(index >= 0 && index < kHandlingPresetCount, kPresets[0],
+                          "GetHandlingPreset({}): presets are numbered 0..5", index);
     return kPresets[index];
 }
 

@@ -1,16 +1,15 @@
 #include "packages/weapons/ObjectPool.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "packages/weapons/PooledObject.h"
 
-#include <cassert>
-
 namespace weapons {
 
 ObjectPool& ObjectPool::Create(const eng::Prefab& prefab, int size, eng::Transform* parent) {
-    assert(prefab && "ObjectPool::Create: the prefab has no build function; give it one before making a pool");
-    assert(size > 0 && "ObjectPool::Create: a pool needs at least one copy");
+    ENG_CHECK(prefab, "ObjectPool::Create: the prefab has no build function; give it one before making a pool");
+    ENG_CHECK(size > 0, "ObjectPool::Create: a pool needs at least one copy");
     eng::GameObject& container =
         parent ? eng::GameObject::Create(kContainerName, *parent) : eng::GameObject::Create(kContainerName);
     ObjectPool& pool = container.AddComponent<ObjectPool>();

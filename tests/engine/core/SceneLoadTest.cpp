@@ -65,4 +65,32 @@ TEST_F(SceneLoad, AnUnknownSceneIsAClearErrorAndNothingChanges) {
     EXPECT_TRUE(eng::Log::CapturedContains("no scene of that name", eng::LogLevel::Error));
 }
 
+TEST_F(SceneLoad, AnUnknownBackgroundLoadFinishesAtOnceWithItsErrorAndTheLoadUnderWayGoesOn) {
+    eng::SceneManager::RegisterScene("Menu", 1, [](eng::SceneBuild& build) {
+        build.Step([] { eng::GameObject::Create("MenuRoot"); });
+    });
+    auto underWay = eng::SceneManager::LoadSceneAsync("Menu");
+    struct Case {
+        const char* how;
+        std::shared_ptr<eng::AsyncOperation> op;
+        const char* named;  // what the error names
+    };
+    const Case cases[] = {
+        {"by name", eng::SceneManager::LoadSceneAsync("Nowhere"), "\"Nowhere\""},
+        {"by build index", eng::SceneManager::LoadSceneAsync(42), "42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        // A loading bar that waits for isDone would otherwise wait for ever.
+        EXPECT_TRUE(c.op->isDone);
+        EXPECT_NE(c.op->error.find(c.named), std::string::npos) << c.op->error;
+        EXPECT_FLOAT_EQ(c.op->progress, 0.0f) << "nothing was loaded";
+    }
+    Tick(3);
+    EXPECT_TRUE(underWay->isDone) << "a failed request does not cancel the load under way";
+    EXPECT_TRUE(underWay->error.empty());
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Menu");
+    EXPECT_NE(eng::GameObject::Find("MenuRoot"), nullptr);
+}
+
 }  // namespace
