@@ -46,3 +46,24 @@ function(ironshift_tests name)
   gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# ironshift_add_subfolders() adds every subfolder of the calling folder that has a CMakeLists.txt,
+# in name order: a new module joins its layer by being created, with nothing to register.
+function(ironshift_add_subfolders)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# ironshift_layer(<layer>) adds the layer's modules and gathers them into ironshift_<layer>, the
+# one target the layers above link against.
+function(ironshift_layer layer)
+  ironshift_add_subfolders()
+  get_property(layer_targets GLOBAL PROPERTY IRONSHIFT_${layer}_TARGETS)
+  add_library(ironshift_${layer} INTERFACE)
+  target_link_libraries(ironshift_${layer} INTERFACE ${layer_targets})
+endfunction()
