@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/enemies/EnemyStep.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/PlayerSelection.h"
 #include "game/transform/TransformHandler.h"
@@ -45,38 +46,20 @@ eng::Routine RobotEnemyAI::checkPlayerPos(float DelayTime) {
         if (!engagement.Check(distance)) {
             StandGuard();
         } else if (distance < stoppingDistance) {
-            if (agent && agent->enabled()) agent->isStopped = true;
-            if (animator) {
-                animator->SetBool("run", false);
-                animator->SetBool("shoot", true);
-            }
-            FaceFlat(transform(), target);
+            EnemyStep::Attack(transform(), target, agent && agent->enabled() ? agent.get() : nullptr, animator.get(), true);
             stance_.Plant(gameObject());
         } else {
             // A free body while it walks: its agent steers it by velocity, so a car can shove it.
             stance_.Free(gameObject());
             eng::Log::Debug("setDestination");
-            if (animator) {
-                animator->SetBool("run", true);
-                animator->SetBool("shoot", false);
-            }
-            if (agent) {
-                agent->SetDestination(target);
-                agent->isStopped = false;
-            }
+            EnemyStep::Run(target, agent.get(), animator.get());
         }
         co_await eng::WaitForSeconds(DelayTime);
     }
     checking_ = false;
 }
 
-void RobotEnemyAI::StandGuard() {
-    if (agent && agent->enabled()) agent->isStopped = true;
-    if (animator) {
-        animator->SetBool("run", false);
-        animator->SetBool("shoot", false);
-    }
-}
+void RobotEnemyAI::StandGuard() { EnemyStep::StandGuard(agent.get(), animator.get()); }
 
 void RobotEnemyAI::Update() {
     if (engagement.engaged && player && agent && agent->enabled()) agent->SetDestination(player->transform().position());

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/DamageManager.h"
+#include "game/enemies/EnemyStep.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/levelflow/MainManager.h"
 
@@ -38,36 +39,18 @@ eng::Routine RobotEnemyAICustom::checkPlayerPos(float DelayTime) {
         if (!engagement.Check(distance)) {
             StandGuard();
         } else if (distance < AttackDistance) {
-            if (agent) agent->isStopped = true;
-            if (animator) {
-                animator->SetBool("run", false);
-                animator->SetBool("shoot", !realod);
-            }
-            FaceFlat(transform(), target);
+            EnemyStep::Attack(transform(), target, agent.get(), animator.get(), !realod);
             if (!IsAnimal) stance_.Plant(gameObject());
         } else {
             // A free body while it walks: its agent steers it by velocity, so a car can shove it.
             if (!IsAnimal) stance_.Free(gameObject());
-            if (animator) {
-                animator->SetBool("run", true);
-                animator->SetBool("shoot", false);
-            }
-            if (agent) {
-                agent->SetDestination(target);
-                agent->isStopped = false;
-            }
+            EnemyStep::Run(target, agent.get(), animator.get());
         }
         co_await eng::WaitForSeconds(DelayTime);
     }
 }
 
-void RobotEnemyAICustom::StandGuard() {
-    if (agent && agent->enabled()) agent->isStopped = true;
-    if (animator) {
-        animator->SetBool("run", false);
-        animator->SetBool("shoot", false);
-    }
-}
+void RobotEnemyAICustom::StandGuard() { EnemyStep::StandGuard(agent.get(), animator.get()); }
 
 void RobotEnemyAICustom::Update() {
     if (engagement.engaged && player && agent && agent->enabled()) agent->SetDestination(player->transform().position());
