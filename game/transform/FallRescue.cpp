@@ -18,10 +18,7 @@ constexpr float kRobotLift = 0.5f;    // metres over the surface the robot is se
 }  // namespace
 
 float FallRescue::GroundHeightAt(float x, float z) {
-    for (const eng::RaycastHit& hit : eng::Physics::RaycastAll({x, kSkyHeight, z}, eng::Vector3::down, kSkyHeight * 2,
-                                                               Layers::kStandOnMask, eng::QueryTriggerInteraction::Ignore))
-        if (!hit.rigidbody) return hit.point.y;  // scenery only: a body under it moves away
-    return 0.0f;
+    return vehicle::StaticGroundUnder({x, kSkyHeight, z}, kSkyHeight * 2, Layers::kStandOnMask).value_or(0.0f);
 }
 
 void FallRescue::FixedUpdate() {

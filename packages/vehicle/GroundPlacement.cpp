@@ -17,14 +17,14 @@ namespace {
 /// kinematic one) moves away from under the car.
 bool IsGround(const eng::RaycastHit& hit) { return hit.rigidbody == nullptr; }
 
-std::optional<float> GroundUnder(const eng::Vec3& from, const GroundPlacementOptions& o) {
+}  // namespace
+
+std::optional<float> StaticGroundUnder(const eng::Vec3& from, float reach, uint32_t layerMask) {
     for (const eng::RaycastHit& hit :
-         eng::Physics::RaycastAll(from, eng::Vector3::down, o.reach, o.layerMask, eng::QueryTriggerInteraction::Ignore))
+         eng::Physics::RaycastAll(from, eng::Vector3::down, reach, layerMask, eng::QueryTriggerInteraction::Ignore))
         if (IsGround(hit)) return hit.point.y;
     return std::nullopt;
 }
-
-}  // namespace
 
 eng::Quat UprightRotation(const eng::Quat& rotation) {
     eng::Vec3 ahead = rotation * eng::Vector3::forward;
@@ -56,7 +56,8 @@ bool PlaceOnGround(CarController& car, const eng::Vec3& near, const GroundPlacem
         if (!c) continue;
         const eng::Vec3 hub = toCar * (c->transform().TransformPoint(c->center()) - root.position());
         const eng::Vec3 at = near + upright * hub;
-        const std::optional<float> ground = GroundUnder({at.x, near.y + options.castHeight, at.z}, options);
+        const std::optional<float> ground =
+            StaticGroundUnder({at.x, near.y + options.castHeight, at.z}, options.reach, options.layerMask);
         if (!ground) continue;
         const float spring = std::max(1.0f, c->suspensionSpring().spring);
         const float sag = std::min(c->suspensionDistance(), mass * g / static_cast<float>(wheelCount) / spring);

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vehicle {
 
@@ -25,6 +26,10 @@ struct GroundPlacementOptions {
 /// with a rigid body (the player, enemies, traffic) are not ground. False when no
 /// ground lies under any wheel: the car then stays where it was, only turned upright and stopped.
 bool PlaceOnGround(CarController& car, const eng::Vec3& near, const GroundPlacementOptions& options = {});
+
+/// Height of the first static surface (a collider with no rigid body) under `from`, looking down
+/// at most `reach` metres through `layerMask`; nothing when there is none.
+std::optional<float> StaticGroundUnder(const eng::Vec3& from, float reach, uint32_t layerMask);
 
 /// The car's heading as a yaw-only rotation; a car standing on its nose or tail keeps the
 /// heading its roof points along.

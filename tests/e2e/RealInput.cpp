@@ -129,34 +129,29 @@ bool RealInputTest::HoldKeyUntil(const std::string& key, const std::function<boo
 
 // --- Mouse ---
 
-void RealInputTest::MouseMoveTo(eng::Vec2 at) {
+void RealInputTest::PushMotion(int x, int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = windowId();
     e.motion.which = 0;
     e.motion.state = buttonsHeld_;
-    e.motion.x = static_cast<int>(std::lround(at.x));
-    e.motion.y = static_cast<int>(std::lround(at.y));
-    e.motion.xrel = e.motion.x - static_cast<int>(std::lround(mouse_.x));
-    e.motion.yrel = e.motion.y - static_cast<int>(std::lround(mouse_.y));
-    mouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = x - static_cast<int>(std::lround(mouse_.x));
+    e.motion.yrel = y - static_cast<int>(std::lround(mouse_.y));
+    mouse_ = {static_cast<float>(x), static_cast<float>(y)};
     Push(e);
+}
+
+void RealInputTest::MouseMoveTo(eng::Vec2 at) {
+    PushMotion(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
 }
 
 void RealInputTest::MouseMoveBy(eng::Vec2 delta) {
     // A mouse look keeps going past the window's edge (relative mode), so the position is not
     // clamped; only the relative motion matters to a look.
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = windowId();
-    e.motion.which = 0;
-    e.motion.state = buttonsHeld_;
-    e.motion.xrel = static_cast<int>(std::lround(delta.x));
-    e.motion.yrel = static_cast<int>(std::lround(delta.y));
-    e.motion.x = static_cast<int>(std::lround(mouse_.x)) + e.motion.xrel;
-    e.motion.y = static_cast<int>(std::lround(mouse_.y)) + e.motion.yrel;
-    mouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-    Push(e);
+    PushMotion(static_cast<int>(std::lround(mouse_.x)) + static_cast<int>(std::lround(delta.x)),
+               static_cast<int>(std::lround(mouse_.y)) + static_cast<int>(std::lround(delta.y)));
 }
 
 void RealInputTest::MouseButton(int button, bool down) {

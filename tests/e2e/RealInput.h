@@ -111,6 +111,8 @@ protected:
     bool Screenshot(const std::string& name);
 
 private:
+    /// One mouse motion to the window pixel (x, y), its relative part from where the mouse was.
+    void PushMotion(int x, int y);
     void Push(SDL_Event& e);
     void Key(SDL_Keycode key, bool down);
     void MouseButton(int button, bool down);
