@@ -107,4 +107,60 @@ eng::GameObject& MakeNitroStation() {
     return root;
 }
 
+eng::GameObject& MakeMiniGunPickup() {
+    static const eng::MeshPtr mesh = [] {
+        MeshBuilder b;
+        b.RoundedBox({1.6f, 1.0f, 1.0f}, 0.15f, Color{0.95f, 0.5f, 0.1f}, eng::Pose({0, 0, 0}));
+        for (float y : {-0.2f, 0.0f, 0.2f}) b.Cylinder(0.08f, 1.4f, Color{0.2f, 0.2f, 0.22f}, eng::Pose({0.9f, y, 0}, {0, 0, 90}), 8);
+        return b.Build("MiniGunCrate");
+    }();
+    static const auto paint = Glowing({1.0f, 0.6f, 0.2f}, "MiniGunCrate");
+    eng::GameObject& root = PickupRoot("MiniGunPickup", "MiniGunParticle", 1.6f, {0, 1.6f, 0});
+    auto& crate = BodyKit::Part("Crate", root.transform(), mesh, {paint}, {0, 1.6f, 0});
+    crate.AddComponent<Spin>().degreesPerSecond = 90.0f;
+    return root;
+}
+
+namespace {
+
+/// A loose prop: solid box collider, dynamic body of `mass`, tag "Vehicle" so the grab takes it.
+eng::GameObject& Throwable(const char* name, const eng::MeshPtr& mesh, const eng::MaterialPtr& paint, const Vec3& size,
+                           float mass) {
+    eng::GameObject& root = BodyKit::Root(name, "Vehicle", Layers::Vehicle);
+    BodyKit::Part("Body", root.transform(), mesh, {paint});
+    auto& box = root.AddComponent<eng::BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter({0, size.y * 0.5f, 0});
+    root.AddComponent<eng::Rigidbody>().SetMass(mass);
+    return root;
+}
+
+}  // namespace
+
+eng::GameObject& MakeParkedCar(int paint) {
+    static const eng::MeshPtr mesh = [] {
+        MeshBuilder b;
+        b.RoundedBox({2.0f, 0.8f, 4.4f}, 0.15f, Color::White(), eng::Pose({0, 0.75f, 0}));
+        b.RoundedBox({1.7f, 0.7f, 2.2f}, 0.2f, Color{0.55f, 0.75f, 0.9f}, eng::Pose({0, 1.45f, -0.2f}));
+        for (float x : {-0.95f, 0.95f})
+            for (float z : {-1.4f, 1.4f}) b.Cylinder(0.38f, 0.3f, Color{0.1f, 0.1f, 0.1f}, eng::Pose({x, 0.38f, z}, {0, 0, 90}), 12);
+        return b.Build("ParkedCar");
+    }();
+    static const Color paints[] = {{0.8f, 0.15f, 0.12f}, {0.15f, 0.35f, 0.8f}, {0.9f, 0.8f, 0.2f}, {0.2f, 0.6f, 0.3f}};
+    const Color& c = paints[static_cast<size_t>(((paint % 4) + 4) % 4)];
+    return Throwable("ParkedCar", mesh, eng::Material::Create(c, "ParkedCar"), {2.0f, 1.8f, 4.4f}, 1200.0f);
+}
+
+eng::GameObject& MakeCrate() {
+    static const eng::MeshPtr mesh = [] {
+        MeshBuilder b;
+        b.Box({1.6f, 1.6f, 1.6f}, Color{0.6f, 0.42f, 0.22f}, eng::Pose({0, 0.8f, 0}));
+        b.Box({1.7f, 0.2f, 1.7f}, Color{0.4f, 0.27f, 0.12f}, eng::Pose({0, 1.5f, 0}));
+        b.Box({1.7f, 0.2f, 1.7f}, Color{0.4f, 0.27f, 0.12f}, eng::Pose({0, 0.1f, 0}));
+        return b.Build("Crate");
+    }();
+    static const auto paint = eng::Material::Create(Color::White(), "Crate");
+    return Throwable("Crate", mesh, paint, {1.6f, 1.6f, 1.6f}, 300.0f);
+}
+
 }  // namespace content

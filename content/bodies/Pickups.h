@@ -16,5 +16,11 @@ eng::GameObject& MakeHealthPortal();
 eng::GameObject& MakeNitroStation();
 /// A swirling gate to the desert, tag "TeleportToDesert".
 eng::GameObject& MakeTeleportPortal();
+/// A hovering orange gun crate, tag "MiniGunParticle".
+eng::GameObject& MakeMiniGunPickup();
+/// A parked car the robot can pick up and throw, tag "Vehicle": a solid box with a dynamic body.
+eng::GameObject& MakeParkedCar(int paint);
+/// A heavy crate the robot can pick up and throw, tag "Vehicle".
+eng::GameObject& MakeCrate();
 
 }  // namespace content

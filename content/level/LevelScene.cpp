@@ -2,9 +2,11 @@
 
 #include "content/bodies/RobotBody.h"
 #include "content/city/CityBuilder.h"
+#include "content/combat/CityPickups.h"
 #include "content/combat/EnemyRobots.h"
 #include "content/combat/PowerButtons.h"
 #include "content/combat/RobotPowers.h"
+#include "content/combat/RobotWeapons.h"
 #include "content/level/LevelForms.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
@@ -107,7 +109,9 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     // The robot's powers and every character's buttons for them; MainManager's Start then shows
     // the buttons of the character played.
     auto* follow = mm.robotCam ? mm.robotCam->GetComponent<character::FollowCamera>() : nullptr;
-    BuildPowerButtons(mm, EquipRobotPowers(*mm.Robot, mm, follow));
+    game::PowersHandler& powers = EquipRobotPowers(*mm.Robot, mm, follow);
+    BuildPowerButtons(mm, powers);
+    EquipRobotWeapons(mm, powers);
 
     BuildTutorialArea(mm, places.tutorialSpot);
     mm.RobotCreateAiScript = spawner;
@@ -137,6 +141,7 @@ void RegisterLevelScene() {
         build.Step(BuildSkyAndSun);
         city->AddSteps(build);
         build.Step([places, city] { BuildLevel(*places, city->root()); });
+        build.Step([places, city] { PlaceCityPickups(PlanCityPickups(*city->layout(), places->spawn)); });
     });
 }
 

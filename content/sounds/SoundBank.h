@@ -36,6 +36,9 @@ public:
     static constexpr const char* kBrakeSkid = "BrakeSkid";
     static constexpr const char* kUiClick = "UiClick";
     static constexpr const char* kTypingTick = "TypingTick";
+    static constexpr const char* kGunshot = "Gunshot";
+    static constexpr const char* kMiniGun = "MiniGun";                ///< seamless loop
+    static constexpr const char* kPowerUp = "PowerUp";
 
 private:
     SoundBank();

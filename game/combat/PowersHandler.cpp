@@ -65,6 +65,19 @@ const eng::OpTable& PowersHandler::Ops() const {
         eng::Op("OnExitClimbMode", &PowersHandler::OnExitClimbMode),
         eng::Op("OnSkyDiveLand", &PowersHandler::OnSkyDiveLand),
         eng::Op("OnHoverboardJumpCompleteEvent", &PowersHandler::OnHoverboardJumpCompleteEvent),
+        eng::Op("Open", &PowersHandler::Open),
+        eng::Op("Close", &PowersHandler::Close),
+        eng::Op("hideGun", &PowersHandler::hideGun),
+        eng::Op("RotateMiniGun", &PowersHandler::RotateMiniGun),
+        eng::Op("RewardHealth", &PowersHandler::RewardHealth),
+        eng::Op("ShowRewardedIntersitialForHealth", &PowersHandler::ShowRewardedIntersitialForHealth),
+        eng::Op("ShowNitroFillButton", &PowersHandler::ShowNitroFillButton),
+        eng::Op("HideNitroFillButton", &PowersHandler::HideNitroFillButton),
+        eng::Op("FillUpNitro", &PowersHandler::FillUpNitro),
+        eng::Op("ShowRewardedInterstitialPopupForNitroFill", &PowersHandler::ShowRewardedInterstitialPopupForNitroFill),
+        eng::Op("OnCancelNitroPopupClick", &PowersHandler::OnCancelNitroPopupClick),
+        eng::Op("GiveNitroFillReward", &PowersHandler::GiveNitroFillReward),
+        eng::Op<int>("___Pick", &PowersHandler::___Pick),
     };
     return table;
 }

@@ -21,10 +21,13 @@ class ThirdPersonController;
 }  // namespace character
 namespace eng {
 class Button;
-}
+class Image;
+class Slider;
+}  // namespace eng
 
 namespace game {
 
+class Pick;
 class Tornado;
 
 class PowersHandler : public eng::Behaviour {
@@ -51,6 +54,26 @@ public:
     bool isPerformingPower = false;                         ///< a power animation runs; set by events
     std::vector<eng::Ref<eng::GameObject>> climbControls;   ///< hidden while climbing
 
+    // Mini gun (the timed upgrade of a mini-gun pickup)
+    eng::Ref<eng::GameObject> miniGun;                      ///< the gun on this body; hidden except during the upgrade
+    eng::Ref<eng::GameObject> playerMiniGunRight, playerMiniGunLeft;  ///< the barrel assemblies that spin
+    eng::Ref<eng::GameObject> gunBar;                       ///< the upgrade's timer bar; optional
+
+    // Pickups and refills
+    eng::Ref<eng::GameObject> healthPortalObj;              ///< the portal last entered
+    eng::Ref<eng::GameObject> recoverHealthPopup;           ///< rewarded-ad pop-up for a health refill
+    eng::Ref<eng::GameObject> noInternetPopupForHealth;     ///< shown instead when offline
+    std::vector<eng::Ref<eng::GameObject>> carControls;     ///< driving controls, hidden while nitro fills
+    eng::Ref<eng::GameObject> fillUpNitroBtn;               ///< asks for a nitro refill; shown at a station
+    eng::Ref<eng::GameObject> nitroBtn, nitroBtnEmpty;      ///< the nitro button and its empty look
+    eng::Ref<eng::Image> nitroFillerImage;                  ///< the nitro gauge: its fill is the nitro stock
+    eng::Ref<eng::Slider> nitroFillSlider;                  ///< refill progress, 0 to 1
+    bool shouldFillNitro = false;                           ///< a refill is running
+    eng::Ref<eng::GameObject> nitroFillingVehicle;          ///< the vehicle standing at the station
+    eng::Ref<eng::GameObject> fillUpNitroPopup;             ///< rewarded-ad pop-up for a nitro refill
+    eng::Ref<eng::GameObject> checkConnectionForNitroPopup; ///< shown instead when offline
+    eng::Ref<Pick> CarParent, RoboParent;                   ///< the robot's two grab volumes
+
     // The powers' numbers.
     static constexpr float kMagnetHalfSize = 20.0f;   ///< half edge of the magnet's box, metres
     static constexpr float kMagnetReach = 20.0f;      ///< how far the box sweeps forward, metres
@@ -62,8 +85,19 @@ public:
     static constexpr float kEffectLifetime = 1.5f;    ///< seconds the hammer and kick impacts stay
     /// The layer the magnet and the hammer leave out: the player's own bodies sit there.
     static constexpr int kIgnoredLayer = Layers::Player;
+    // The pickups' numbers.
+    static constexpr float kMiniGunSeconds = 15.0f;   ///< how long one mini-gun pickup shows the gun
+    static constexpr float kBarrelTurns = 180.0f;     ///< whole turns of one barrel spin
+    static constexpr float kBarrelDelay = 0.1f, kBarrelTime = 0.5f;
+    static constexpr int kCoinAmount = 100;           ///< coins per coin and per ramp entry
+    static constexpr int kDiamondAmount = 5;          ///< diamonds per diamond
+    static constexpr int kPortalHealth = 600;         ///< health a portal restores
+    static constexpr float kNitroFillRate = 0.1f;     ///< refill share per second: 10 s for a full gauge
 
     void OnDisable() override;
+    void Update() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+    void OnTriggerExit(eng::Collider& other) override;
     const eng::OpTable& Ops() const override;
 
     // --- Power starts (power buttons) ---
@@ -107,7 +141,38 @@ public:
     void OnSkyDiveLand();
     void OnHoverboardJumpCompleteEvent();
 
+    // --- Mini gun ---
+    /// Shows the gun (and bar) and hides them again 15 s later.
+    void Open();
+    void Close();
+    /// Close, then the bar.
+    void hideGun();
+    /// Spins both barrel assemblies 180 whole turns.
+    void RotateMiniGun();
+
+    // --- Pickups and refills ---
+    /// What touching the tagged object `other` does to this body; the trigger volume calls it,
+    /// and so may any trigger router that hears the contact first.
+    void OnPickupContact(eng::Collider& other);
+    /// The healing cutscene of the remembered portal, then full health.
+    void RewardHealth();
+    /// The health pop-up's countdown ended: a rewarded interstitial that heals when earned.
+    void ShowRewardedIntersitialForHealth();
+    void ShowNitroFillButton();
+    void HideNitroFillButton();
+    /// The fill button: free the first time, else through the refill pop-up (online only).
+    void FillUpNitro();
+    void ShowRewardedInterstitialPopupForNitroFill();
+    void OnCancelNitroPopupClick();
+    void SetTargetVehicleForNitro(eng::GameObject& vehicle) { nitroFillingVehicle = vehicle; }
+    /// Holds the vehicle still and fills the gauge over 10 s.
+    void GiveNitroFillReward();
+    /// 1 opens both grab volumes; any other value closes them, throwing what they hold.
+    void ___Pick(int pick);
+
 private:
+    void StepNitroFill();
+    void SetKinematic(bool kinematic);
     eng::Animator* OwnAnimator() const;
     void ShowFadePanel(bool show) const;
     /// Element `i` of PowerParticles, or nullptr with an error line naming the missing glow.
