@@ -35,7 +35,8 @@ using namespace UiKit;
 
 constexpr Vec3 kGunMount{0.95f, 2.3f, 1.1f};      // in front of the right shoulder: rounds fly level
 constexpr Vec3 kMiniGunMount{-0.95f, 2.3f, 1.0f}; // the left shoulder, so both guns show
-constexpr Vec3 kHoldPoint{0, 6.2f, 0.6f};         // held things ride above the head
+constexpr Vec3 kCarHold{0, 6.2f, 0.6f};           // a held car rides above the head
+constexpr Vec3 kEnemyHold{0, 3.2f, 3.2f};         // a held robot hangs in front of the chest
 constexpr float kLaserLength = 120.0f;
 
 /// Rounds go through effects, pickups and the player's own bodies.
@@ -108,14 +109,14 @@ void BuildMiniGun(eng::GameObject& robot, game::PowersHandler& powers) {
 }
 
 /// A grab volume in front of the robot that carries what it takes at the hold point.
-game::Pick& GrabVolume(eng::GameObject& robot, const char* name, int target) {
+game::Pick& GrabVolume(eng::GameObject& robot, const char* name, int target, const Vec3& hold) {
     eng::GameObject& hand = eng::GameObject::Create(name, robot.transform());
-    hand.transform().SetLocalPosition(kHoldPoint);
+    hand.transform().SetLocalPosition(hold);
     eng::GameObject& pose = eng::GameObject::Create("pos", hand.transform());
     auto& box = hand.AddComponent<eng::BoxCollider>();
     // From the feet to above the head, reaching three and a half metres out in front.
     box.SetSize({4.5f, 6.0f, 4.5f});
-    box.SetCenter({0, -kHoldPoint.y + 3.0f, 3.0f});
+    box.SetCenter(Vec3{0, 3.0f, 3.0f} - hold);
     box.SetTrigger(true);
     auto& pick = hand.AddComponent<game::Pick>();
     pick.pick = box;
@@ -211,8 +212,8 @@ void EquipRobotWeapons(game::MainManager& mm, game::PowersHandler& powers) {
     laser.laser = WeaponLooks::LaserBeam(chest.transform(), kLaserLength);
     laser.effect = WeaponLooks::Burn();
 
-    powers.CarParent = GrabVolume(robot, "CarParent", game::Pick::kVehicle);
-    powers.RoboParent = GrabVolume(robot, "RoboParent", game::Pick::kEnemy);
+    powers.CarParent = GrabVolume(robot, "CarParent", game::Pick::kVehicle, kCarHold);
+    powers.RoboParent = GrabVolume(robot, "RoboParent", game::Pick::kEnemy, kEnemyHold);
 
     BuildNotices(mm, powers);
     if (!mm.robotCanvas) return;
