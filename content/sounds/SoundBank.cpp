@@ -1,6 +1,7 @@
 #include "content/sounds/SoundBank.h"
 
 #include "content/sounds/MusicLoops.h"
+#include "content/sounds/RewardSounds.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -105,6 +106,9 @@ SoundBank::SoundBank() {
     add(Skid(kBrakeSkid, 0.9f));
     add(eng::ClipSynth::Click(kUiClick));
     add(Tone(kTypingTick, 2200.0f, 0.025f, eng::Wave::Square, {0.001f, 0.01f, 0.3f, 0.01f}, 0.25f));
+    add(RewardSounds::WheelRatchet(kWheelSpin));
+    add(RewardSounds::Fanfare(kPrizeWon));
+    add(RewardSounds::ClaimBell(kRewardClaim));
 }
 
 eng::AudioClipRef SoundBank::Clip(std::string_view name) const {

@@ -36,6 +36,9 @@ public:
     static constexpr const char* kBrakeSkid = "BrakeSkid";
     static constexpr const char* kUiClick = "UiClick";
     static constexpr const char* kTypingTick = "TypingTick";
+    static constexpr const char* kWheelSpin = "WheelSpin";            ///< seamless ratchet loop
+    static constexpr const char* kPrizeWon = "PrizeWon";
+    static constexpr const char* kRewardClaim = "RewardClaim";
 
 private:
     SoundBank();
