@@ -2,6 +2,7 @@
 
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelHotkeys.h"
+#include "content/level/LevelRewards.h"
 #include "content/menu/MenuTuning.h"
 #include "content/uikit/UiKit.h"
 #include "engine/ui/Button.h"
@@ -130,6 +131,7 @@ void BuildCompleted(MainManager& mm, eng::Transform& panels) {
     mm.nextButton = Action("Next", card.transform(), "NEXT", kGreen, {0.5f, 0}, {280, 110}, {330, 100},
                            OnManager(&MainManager::Next))
                         .gameObject();
+    BuildDoubleRewardOffer(screen, card.transform());
     // The reward rows pop in one after the other.
     auto& reveal = screen.AddComponent<game::CompletePanel>();
     for (eng::GameObject* row : {&coinsRow.gameObject(), &gemsRow.gameObject()}) {
@@ -167,19 +169,6 @@ void BuildPause(MainManager& mm, eng::Transform& hud, eng::Transform& panels) {
     Action("Restart", card.transform(), "RESTART", kBlue, {0.5f, 0.5f}, {400, 100}, {0, -60},
            OnManager(&MainManager::Restart));
     Action("Home", card.transform(), "HOME", kBlue, {0.5f, 0.5f}, {400, 100}, {0, -180}, OnManager(&MainManager::Home));
-    screen.SetActive(false);
-}
-
-void BuildRateUs(MainManager& mm, eng::Transform& panels) {
-    eng::GameObject& screen = Backdrop("rateUsPanel", panels, {0, 0, 0, 0.4f}, true).gameObject();
-    mm.rateUsPanel = screen;
-    eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {760, 420}, {0, 0});
-    LabelAt("Title", card.transform(), "Enjoying the game?", 52, kGold, {0.5f, 1}, {700, 90}, {0, -80});
-    LabelAt("Text", card.transform(), "Tell us with a rating!", 36, eng::Color::White(), {0.5f, 0.5f}, {700, 70}, {0, 0});
-    eng::Ref<eng::GameObject> self = screen;
-    Action("Later", card.transform(), "LATER", kBlue, {0.5f, 0}, {280, 100}, {0, 80}, [self] {
-        if (self) self->SetActive(false);
-    });
     screen.SetActive(false);
 }
 
@@ -221,6 +210,7 @@ void BuildDrivingControls(MainManager& mm, TransformHandler& th) {
     th.left = drive.steerLeft;
     mm.carCanvas = canvas;
     th.carCanvas = canvas;
+    BuildDriveRewards(canvas);
     canvas.SetActive(false);
 }
 
@@ -266,7 +256,7 @@ void BuildLevelHud(MainManager& mm, TransformHandler& th, int mode) {
     if (eng::Transform* line = mm.failedPanel->transform().Find("Card/Hint"))
         if (auto* focus = hud.Find("HealthBars")->gameObject().GetComponent<HealthBarsFocus>())
             focus->failedHint = line->gameObject().GetComponent<eng::Text>();
-    BuildRateUs(mm, panels);
+    BuildRatingPanel(mm, panels);
     eng::Canvas& topCanvas = eng::CreateCanvas("LoadingCanvas", 30);
     BuildLoading(mm, topCanvas.transform());
 }

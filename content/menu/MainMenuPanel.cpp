@@ -42,6 +42,10 @@ void BuildMainMenuPanel(MenuParts& parts) {
         if (menu) menu->OnSpinAndWinBtnClick();
     });
     Pin(spin.gameObject(), {0, 0}, {300, 96}, {190, 420});
+    eng::Button& daily = Btn("DailyButton", panel.transform(), "DAILY REWARD", {300, 96}, {0, 0}, kGood, [menu] {
+        if (menu) game::Show(menu->dailyRewardsPanel, true);
+    });
+    Pin(daily.gameObject(), {0, 0}, {300, 96}, {190, 530});
     // Rate goes straight to the pop-up; more games, privacy and exit are wired by the pop-up itself.
     const char* side[] = {"RateButton", "MoreButton", "PrivacyButton", "ExitButton"};
     const char* labels[] = {"RATE US", "MORE GAMES", "PRIVACY", "EXIT"};

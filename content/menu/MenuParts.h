@@ -37,6 +37,10 @@ void BuildModeSelection(MenuParts& parts);
 void BuildLevelPanel(MenuParts& parts);
 /// Racing and wheel panels, the reward offers, unlock questions, notices, loading and cover.
 void BuildSidePanels(MenuParts& parts);
+/// The prize wheel and its offers, inside the spin-and-win panel `panel`.
+void BuildSpinWheel(MenuParts& parts, eng::GameObject& panel);
+/// The daily reward calendar in the menu's dailyRewardsPanel, with its result and offers.
+void BuildDailyRewards(MenuParts& parts);
 /// The confirmation pop-up for rate, more games, privacy and exit.
 void BuildPopUp(MenuParts& parts);
 

@@ -41,6 +41,7 @@ void BuildMenuScene(eng::SceneBuild& build) {
     build.Step([parts] { BuildLevelPanel(*parts); });
     build.Step([parts] {
         BuildSidePanels(*parts);
+        BuildDailyRewards(*parts);
         BuildPopUp(*parts);
     });
 }

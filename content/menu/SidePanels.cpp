@@ -64,20 +64,11 @@ void BuildSidePanels(MenuParts& parts) {
         if (roadRef) roadRef->SetActive(false);
     });
 
-    // The spin wheel panel: the free spins held; the wheel itself is a later piece of work.
+    // The spin wheel panel: the prize wheel, its offers and its results.
     eng::Image& wheel = Backdrop("FortuneWheel", root, eng::Color::White(), false);
     wheel.sprite = eng::Sprites::Gradient({0.35f, 0.12f, 0.4f}, {0.06f, 0.02f, 0.08f});
     m.fortuneWheel = wheel.gameObject();
-    Label("Title", wheel.transform(), "SPIN & WIN", 90, {1200, 130}, {0, 240}, kAccent);
-    Label("Message", wheel.transform(), "The prize wheel is not built yet. Your free spins are kept for it.", 40,
-          {1300, 150}, {0, 60});
-    Label("SpinsLabel", wheel.transform(), "FREE SPINS", 36, {400, 60}, {0, -70});
-    m.totalSpinsText = &Label("TotalSpins", wheel.transform(), "0", 70, {300, 90}, {0, -150});
-    Btn("BackButton", wheel.transform(), "BACK", {300, 100}, {0, -300}, kGrey, [menu] {
-        if (menu) menu->OnSpinAndWinBackClick();
-    });
-    m.spinRewardSuccessPanel = Notice("SpinRewardPanel", wheel.transform(), "FREE SPIN!", "One more spin is yours.", kGood);
-    m.spinWithCoinPanel = Notice("SpinWithCoinPanel", wheel.transform(), "NO VIDEO", "No video right now. Try again later.", kBad);
+    BuildSpinWheel(parts, wheel.gameObject());
 
     // The rewarded currency offers.
     m.watchCoinAdPanel = Question("WatchCoinAdPanel", root, "FREE COINS",

@@ -2,6 +2,7 @@
 
 #include "content/sounds/MusicLoops.h"
 #include "content/sounds/WeaponSounds.h"
+#include "content/sounds/RewardSounds.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -109,6 +110,9 @@ SoundBank::SoundBank() {
     add(WeaponSounds::Gunshot(kGunshot));
     add(WeaponSounds::MiniGunLoop(kMiniGun));
     add(WeaponSounds::PowerUp(kPowerUp));
+    add(RewardSounds::WheelRatchet(kWheelSpin));
+    add(RewardSounds::Fanfare(kPrizeWon));
+    add(RewardSounds::ClaimBell(kRewardClaim));
 }
 
 eng::AudioClipRef SoundBank::Clip(std::string_view name) const {

@@ -39,6 +39,9 @@ public:
     static constexpr const char* kGunshot = "Gunshot";
     static constexpr const char* kMiniGun = "MiniGun";                ///< seamless loop
     static constexpr const char* kPowerUp = "PowerUp";
+    static constexpr const char* kWheelSpin = "WheelSpin";            ///< seamless ratchet loop
+    static constexpr const char* kPrizeWon = "PrizeWon";
+    static constexpr const char* kRewardClaim = "RewardClaim";
 
 private:
     SoundBank();

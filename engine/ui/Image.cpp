@@ -49,7 +49,12 @@ void Image::PopulateSimple(const UiElement& e, std::vector<Quad2D>& out) const {
         const Vec2 c = r.center();
         r = {c - size * 0.5f, c + size * 0.5f};
     }
+    const size_t before = out.size();
     AddPart(e, r, {0, 0}, {1, 1}, out);
+    // A simple image turns with its transform about the screen's axis (a prize wheel, a dial):
+    // counter-clockwise for positive degrees, as the transform reads them.
+    const float turn = transform().eulerAngles().z;
+    if (out.size() > before && turn != 0.0f) out.back().rotation = -turn;
 }
 
 void Image::PopulateSliced(const UiElement& e, std::vector<Quad2D>& out) const {

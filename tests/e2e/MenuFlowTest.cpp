@@ -16,6 +16,7 @@
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/ScriptedAdNetwork.h"
 #include "support/GameFixture.h"
+#include "support/CalendarClaimed.h"
 
 #include <functional>
 #include <memory>
@@ -76,6 +77,7 @@ protected:
 
 TEST_F(MenuFlowTest, SplashToMenuToCharacterToModeToLevel) {
     PlayerPrefs::SetInt("TutorialLevel", 1);  // a returning player: the menu stays up
+    game::test::MarkTodaysRewardClaimed();
     PlayerPrefs::SetInt("CashEarned", 5000);
     PlayerPrefs::SetInt("DiamondsEarned", 100);
     PlayerPrefs::SetInt("LevelsCompletedMode08", 2);

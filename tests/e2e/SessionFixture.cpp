@@ -19,6 +19,7 @@
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/ScriptedAdNetwork.h"
 #include "packages/character/FollowCamera.h"
+#include "support/CalendarClaimed.h"
 
 #include <cmath>
 
@@ -49,6 +50,7 @@ void SessionTest::SetUp() {
     GameTest::SetUp();
     eng::PlayerPrefs::Close();
     eng::PlayerPrefs::Open(dataDir->path());
+    game::test::MarkTodaysRewardClaimed();
     eng::Settings::Reset();
     eng::Network::SetOverride(true);
     eng::Time::timeScale = 1.0f;

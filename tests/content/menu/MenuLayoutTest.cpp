@@ -169,6 +169,9 @@ TEST_F(MenuLayout, NoScreenPutsATitleCounterOrButtonUnderTheBannerAtEitherAspect
         Tap("PlayerSelectionPanel/BackButton");
         Tap("MainMenu/SpinButton");
         ExpectReadable("wheel-" + t, "FortuneWheel");
+        Tap("FortuneWheel/BackButton");
+        Tap("MainMenu/DailyButton");
+        ExpectReadable("calendar-" + t, "DailyRewardsPanel");
     }
 }
 

@@ -20,6 +20,7 @@
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/ScriptedAdNetwork.h"
 #include "support/GameFixture.h"
+#include "support/CalendarClaimed.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ protected:
         content::RegisterSplashScene();
         content::RegisterMenuScene();
         PlayerPrefs::SetInt("TutorialLevel", 1);
+        game::test::MarkTodaysRewardClaimed();
     }
     void TearDown() override {
         net.reset();

@@ -29,6 +29,7 @@ TEST(SoundBank, EveryNamedClipExistsWithASensibleLength) {
         {SoundBank::kFootstep, 0.03f, 0.5f}, {SoundBank::kEngine, 0.2f, 3}, {SoundBank::kBrakeSkid, 0.3f, 2},
         {SoundBank::kUiClick, 0.005f, 0.2f}, {SoundBank::kTypingTick, 0.005f, 0.1f},
         {SoundBank::kGunshot, 0.05f, 0.5f}, {SoundBank::kMiniGun, 0.5f, 2}, {SoundBank::kPowerUp, 0.2f, 1},
+        {SoundBank::kWheelSpin, 0.5f, 2}, {SoundBank::kPrizeWon, 0.5f, 2.5f}, {SoundBank::kRewardClaim, 0.2f, 1.5f},
     };
     const SoundBank& bank = SoundBank::Get();
     EXPECT_EQ(bank.Names().size(), std::size(cases));
