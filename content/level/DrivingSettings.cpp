@@ -185,20 +185,23 @@ eng::GameObject& BuildSettingsPanel(SensitivityHandler& settings, eng::Transform
 }
 
 eng::GameObject& BuildVideoPanel(SensitivityHandler& settings, eng::Transform& panels) {
-    eng::GameObject& screen = Backdrop("videoPanel", panels, {0, 0, 0, 0.55f}, true).gameObject();
-    eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {900, 480});
-    LabelAt("Title", card.transform(), "LOW HEALTH", 64, kRed, {0.5f, 1}, {800, 90}, {0, -70});
-    LabelAt("Text", card.transform(), fmt::format("Watch a video for +{} health?", SensitivityHandler::kHealthReward), 38,
-            eng::Color::White(), {0.5f, 0.5f}, {820, 80}, {0, 20});
+    // A card beside the fight, not over it: the player may answer or play on, and it goes by
+    // itself (a frozen fight waiting for an answer would also hold the ones who never look).
+    // On the left, under the score: clear of the robot in the middle and of the stick below.
+    eng::Image& card = Rounded("videoPanel", panels, kCard, {0, 1}, {540, 236}, {45, -345});
+    LabelAt("Title", card.transform(), "LOW HEALTH", 44, kRed, {0.5f, 1}, {500, 52}, {0, -22});
+    LabelAt("Text", card.transform(), fmt::format("Watch a video for +{} health?", SensitivityHandler::kHealthReward), 30,
+            eng::Color::White(), {0.5f, 1}, {500, 40}, {0, -80});
     eng::Ref<SensitivityHandler> self = settings;
-    Action("Watch", card.transform(), "WATCH", kGreen, {0.5f, 0}, {300, 100}, {180, 80}, [self] {
+    Action("Watch", card.transform(), "WATCH", kGreen, {0.5f, 0}, {230, 76}, {122, 22}, [self] {
         if (self) self->watchVideoForHealth();
     });
-    Action("NoThanks", card.transform(), "NO THANKS", kBlue, {0.5f, 0}, {300, 100}, {-180, 80}, [self] {
+    Action("NoThanks", card.transform(), "NO THANKS", kBlue, {0.5f, 0}, {230, 76}, {-122, 22}, [self] {
         if (self) self->dontWatchVideo();
     });
-    screen.SetActive(false);
-    return screen;
+    card.gameObject().AddComponent<game::HideAfterDelay>().delay = HealthVideoOffer::kShownSeconds;
+    card.gameObject().SetActive(false);
+    return card.gameObject();
 }
 
 }  // namespace

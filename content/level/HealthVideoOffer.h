@@ -1,11 +1,12 @@
 // Offers a video for health once a level, when the robot's health first falls below a quarter
-// during play: the game holds still while the offer shows, and either answer lets it go on.
+// during play. The offer shows for a few seconds beside the fight; play goes on meanwhile.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "game/ads/AdsManager.h"
 #include "game/levelflow/MainManager.h"
 #include "game/transform/PlayerState.h"
 #include "game/transform/TransformHandler.h"
@@ -15,6 +16,7 @@ namespace content {
 class HealthVideoOffer final : public eng::Behaviour {
 public:
     static constexpr float kLowShare = 0.25f;
+    static constexpr float kShownSeconds = 6.0f;
 
     eng::Ref<eng::GameObject> videoPanel;
     /// Every panel that, while showing, means play is not running (pause, results, objective).
@@ -32,7 +34,8 @@ public:
             if (b && b->activeInHierarchy()) return;
         offered = true;
         videoPanel->SetActive(true);
-        eng::Time::timeScale = 0.0f;
+        // Asking starts a load, so the video is there by the time the player taps WATCH.
+        if (game::AdsManager* ads = game::AdsManager::instance) ads->isNimboRewardedVideoAvailable();
     }
 };
 

@@ -27,8 +27,7 @@ void LevelHotkeys::Start() {
     Bind("PanelCanvas/pausePanel/Card/Settings", "s");
     Bind("PanelCanvas/SettingPanel/Card/Close", "escape");
     Bind("PanelCanvas/SettingPanel/Card/Layout", "l");
-    Bind("PanelCanvas/videoPanel/Card/NoThanks", "escape");
-    Bind("PanelCanvas/videoPanel/Card/Watch", "return");
+    Bind("PanelCanvas/videoPanel/Watch", "v");
     Bind("PanelCanvas/objectivePanel/Card/StartButton", "return");
     Bind("PanelCanvas/CompletedPanel/Card/Next", "return");
     Bind("PanelCanvas/failedPanel/Card/Restart", "return");

@@ -18,7 +18,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/enemies/DamagePack.h"
+#include "packages/ads/AdSystem.h"
+#include "packages/ads/DemoAdNetwork.h"
 #include "game/enemies/RobotEnemyAICustom.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
@@ -547,4 +550,32 @@ TEST_F(Driving, TheSettingsPanelOfThePauseScreenSetsTurningAndSwapsTheCarControl
     const eng::Vec3 from = At();
     HoldKey("w", 1.5);
     EXPECT_GT(Flat(At(), from), 3.0f);
+}
+
+TEST_F(Driving, LowHealthOffersAVideoBesideTheFightThatPaysEightyWhenWatchedToTheEnd) {
+    auto demo = std::make_shared<ads::DemoAdNetwork>();
+    ads::AdSystem::Get().SetNetworks(demo, demo);
+    eng::GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
+    PlayWithoutTheOpening();
+    RunFor(2.0);  // the videos load
+    game::MainManager& mm = *game::MainManager::instance;
+    mm.MaxHealthVal = 200;  // as if the enemy robots had nearly won
+    mm.updatedplayerhealth();
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/videoPanel/Watch"); }, 2.0)) << "no offer at 200 of 1000";
+    EXPECT_EQ(eng::Time::timeScale, 1.0f) << "the fight goes on while the offer shows";
+    Screenshot("driving-health-offer");
+    RunFor(1.0);  // the player reads the offer
+    ASSERT_TRUE(Click("PanelCanvas/videoPanel/Watch"));
+    EXPECT_FALSE(Active("PanelCanvas/videoPanel/Watch"));
+    ASSERT_TRUE(RunUntil([] { return Active("DemoAds/FullScreen/CloseButton"); }, 20.0)) << "no video showed";
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const eng::GameObject* t = eng::GameObject::Find("DemoAds/FullScreen/Countdown");
+            return t && t->GetComponent<eng::Text>()->text == "Reward earned";
+        },
+        20.0));
+    ASSERT_TRUE(Click("DemoAds/FullScreen/CloseButton"));
+    ASSERT_TRUE(RunUntil([&] { return mm.MaxHealthVal == 280; }, 5.0)) << "health " << mm.MaxHealthVal;
+    RunFor(8.0);
+    EXPECT_FALSE(Active("PanelCanvas/videoPanel/Watch")) << "the offer comes once a level";
 }
