@@ -24,6 +24,10 @@ void LevelHotkeys::Start() {
     Bind("HudCanvas/PauseButton", "escape", ButtonHotkey::Hint::Below);  // "II" leaves no room on the label
     Bind("PanelCanvas/pausePanel/Card/Resume", "escape");
     Bind("PanelCanvas/rateUsPanel/Card/Later", "escape");
+    Bind("PanelCanvas/pausePanel/Card/Settings", "s");
+    Bind("PanelCanvas/SettingPanel/Card/Close", "escape");
+    Bind("PanelCanvas/SettingPanel/Card/Layout", "l");
+    Bind("PanelCanvas/videoPanel/Watch", "v");
     Bind("PanelCanvas/objectivePanel/Card/StartButton", "return");
     Bind("PanelCanvas/CompletedPanel/Card/Next", "return");
     Bind("PanelCanvas/failedPanel/Card/Restart", "return");

@@ -162,13 +162,14 @@ void BuildPause(MainManager& mm, eng::Transform& hud, eng::Transform& panels) {
     Action("PauseButton", hud, "II", kOverlay, {1, 1}, {100, 100}, {-40, -40 - kBannerBand}, OnManager(&MainManager::Pause));
     eng::GameObject& screen = Backdrop("pausePanel", panels, {0, 0, 0, 0.6f}, true).gameObject();
     mm.pausePanel = screen;
-    eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {700, 620});
+    // Room under RESTART for the settings button the driving settings add.
+    eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {700, 760});
     LabelAt("Title", card.transform(), "PAUSED", 76, eng::Color::White(), {0.5f, 1}, {600, 100}, {0, -80});
-    Action("Resume", card.transform(), "RESUME", kGreen, {0.5f, 0.5f}, {400, 100}, {0, 60},
+    Action("Resume", card.transform(), "RESUME", kGreen, {0.5f, 0.5f}, {400, 100}, {0, 130},
            OnManager(&MainManager::Resume));
-    Action("Restart", card.transform(), "RESTART", kBlue, {0.5f, 0.5f}, {400, 100}, {0, -60},
+    Action("Restart", card.transform(), "RESTART", kBlue, {0.5f, 0.5f}, {400, 100}, {0, 10},
            OnManager(&MainManager::Restart));
-    Action("Home", card.transform(), "HOME", kBlue, {0.5f, 0.5f}, {400, 100}, {0, -180}, OnManager(&MainManager::Home));
+    Action("Home", card.transform(), "HOME", kBlue, {0.5f, 0.5f}, {400, 100}, {0, -230}, OnManager(&MainManager::Home));
     screen.SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "content/combat/PowerButtons.h"
 #include "content/combat/RobotPowers.h"
 #include "content/combat/RobotWeapons.h"
+#include "content/level/DrivingSettings.h"
 #include "content/level/LevelForms.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
@@ -106,6 +107,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
 
     BuildLevelForms(mm, th, character, places.spawn);
     BuildLevelHud(mm, th, mode);
+    BuildDrivingSettings(mm, th);
     // The robot's powers and every character's buttons for them; MainManager's Start then shows
     // the buttons of the character played.
     auto* follow = mm.robotCam ? mm.robotCam->GetComponent<character::FollowCamera>() : nullptr;

@@ -105,6 +105,7 @@ SoundBank::SoundBank() {
     add(eng::ClipSynth::Footstep(kFootstep));
     add(eng::ClipSynth::EngineHum(kEngine, 48.0f, 1.0f));
     add(Skid(kBrakeSkid, 0.9f));
+    add(Whoosh(kNitro, 1.4f));
     add(eng::ClipSynth::Click(kUiClick));
     add(Tone(kTypingTick, 2200.0f, 0.025f, eng::Wave::Square, {0.001f, 0.01f, 0.3f, 0.01f}, 0.25f));
     add(WeaponSounds::Gunshot(kGunshot));

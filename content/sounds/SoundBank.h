@@ -34,6 +34,7 @@ public:
     static constexpr const char* kFootstep = "Footstep";
     static constexpr const char* kEngine = "Engine";                  ///< seamless loop
     static constexpr const char* kBrakeSkid = "BrakeSkid";
+    static constexpr const char* kNitro = "Nitro";                    ///< the boost's roar
     static constexpr const char* kUiClick = "UiClick";
     static constexpr const char* kTypingTick = "TypingTick";
     static constexpr const char* kGunshot = "Gunshot";

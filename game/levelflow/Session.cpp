@@ -4,6 +4,9 @@
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/PlayerSelection.h"
+#include "game/transform/NitroCustom.h"
+#include "game/transform/SensitivityHandler.h"
+#include "packages/vehicle/VehicleSettings.h"
 
 namespace game::Session {
 
@@ -16,6 +19,10 @@ void Reset() {
     MainManager::CompletedCounter = 0;
     DamageManager::highwayTrafficBonus = nullptr;
     skipLevelOpening = false;
+    SensitivityHandler::rotationVal = 2.0f;
+    SensitivityHandler::controlCounter = 0;
+    NitroCustom::isNitro = false;
+    vehicle::VehicleSettings::Instance().Reset();
 }
 
 }  // namespace game::Session

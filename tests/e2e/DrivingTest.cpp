@@ -18,17 +18,29 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/enemies/DamagePack.h"
+#include "packages/ads/AdSystem.h"
+#include "packages/ads/DemoAdNetwork.h"
 #include "game/enemies/RobotEnemyAICustom.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/modes/SkyDiveManager.h"
+#include "game/transform/NitroCustom.h"
+#include "game/transform/SensitivityHandler.h"
 #include "game/transform/TransformHandler.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "packages/character/ThirdPersonController.h"
+#include "packages/vehicle/ExhaustFlame.h"
+#include "packages/vehicle/VehicleCamera.h"
+#include "packages/vehicle/VehicleSettings.h"
 #include "packages/vehicle/CarController.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -439,3 +451,131 @@ TEST_F(Driving, DamageInEachFormGoesToTheBarTheHudLightsAndTheFailureNamesTheBod
 }
 
 }  // namespace
+
+TEST_F(Driving, ShiftBurnsNitroTheCarGoesFasterTheViewWidensAndTheFlamesBurn) {
+    PlayWithoutTheOpening();
+    const eng::Vec3 lane = RoadBeside(Forms().Robot->transform().position());
+    PutRobotAt(lane);
+    ASSERT_TRUE(SwitchBy("c", playerstate::car));
+    auto* nitro = game::NitroCustom::instance;
+    ASSERT_NE(nitro, nullptr);
+    auto* gauge = eng::GameObject::Find("CarCanvas/NitroGauge/Fill")->GetComponent<eng::Image>();
+    ASSERT_FLOAT_EQ(gauge->fillAmount, 1.0f) << "a level starts with a full tank";
+
+    // The same stretch of road twice, from rest: once on the gas alone, once with nitro.
+    auto run = [&](bool boost) {
+        Body().transform().SetPosition(At());
+        Drive().rigidbody()->SetVelocity({0, 0, 0});
+        RunFor(1.0);
+        const eng::Vec3 from = At();
+        if (boost) KeyDown("left shift");
+        KeyDown("w");
+        RunFor(2.5);
+        float fov = 0;
+        bool burning = false;
+        if (boost) {
+            Screenshot("driving-nitro");
+            fov = Forms().vehicleCam->GetComponent<eng::Camera>()->fieldOfView;
+            for (auto* flame : Body().GetComponentsInChildren<vehicle::ExhaustFlame>()) burning = burning || flame->isBurning();
+        }
+        KeyUp("w");
+        if (boost) KeyUp("left shift");
+        const float metres = Flat(At(), from);
+        Drive().rigidbody()->SetVelocity({0, 0, 0});
+        return std::tuple{metres, fov, burning};
+    };
+    const auto [plain, fov0, burning0] = run(false);
+    const auto [boosted, fov, burning] = run(true);
+    EXPECT_GT(boosted, plain * 1.15f) << "gas alone " << plain << " m, with nitro " << boosted << " m";
+    EXPECT_GT(fov, 70.0f) << "the chase view widens under nitro";
+    EXPECT_TRUE(burning) << "the exhaust burns while the boost does";
+    EXPECT_LT(gauge->fillAmount, 0.95f);
+    EXPECT_GT(gauge->fillAmount, 0.80f) << "2.5 s of boost burn a tenth of the tank";
+    RunFor(0.5);
+    EXPECT_FALSE(game::NitroCustom::isNitro) << "letting go of SHIFT ends the boost";
+    (void)fov0;
+    (void)burning0;
+}
+
+TEST_F(Driving, TheSettingsPanelOfThePauseScreenSetsTurningAndSwapsTheCarControls) {
+    PlayWithoutTheOpening();
+    PressKey("escape");
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/pausePanel/Card/Settings"); }, 2.0));
+    ASSERT_TRUE(Click("PanelCanvas/pausePanel/Card/Settings"));
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/SettingPanel/Card/Close"); }, 2.0));
+
+    // Drag the slider's handle to the right end: the robot turns faster at once.
+    const eng::ScreenRect bar = DrawnRect("PanelCanvas/SettingPanel/Card/Sensitivity");
+    MouseMoveTo({bar.min.x + bar.size().x * 0.33f, bar.center().y});
+    Tick();
+    MouseButtonDown();
+    Tick();
+    for (int i = 1; i <= 10; ++i) {
+        MouseMoveTo({bar.min.x + bar.size().x * (0.33f + 0.07f * static_cast<float>(i)), bar.center().y});
+        Tick();
+    }
+    MouseButtonUp();
+    Tick();
+    const float chosen = game::SensitivityHandler::rotationVal;
+    EXPECT_GT(chosen, 4.5f);
+    EXPECT_FLOAT_EQ(Forms().Robot->GetComponent<character::ThirdPersonController>()->freeRotationSpeed, chosen);
+
+    // SWAP SIDES: the steering wheel on the left, pedals kept on the right.
+    ASSERT_TRUE(Click("PanelCanvas/SettingPanel/Card/Layout"));
+    Tick();
+    EXPECT_EQ(game::SensitivityHandler::controlCounter, 1);
+    EXPECT_EQ(vehicle::VehicleSettings::Instance().mobileInputMode, vehicle::MobileInputMode::SteeringWheel);
+    Screenshot("driving-settings");
+    ASSERT_TRUE(Click("PanelCanvas/SettingPanel/Card/Close"));
+    Tick();
+    PressKey("escape");  // resume
+    ASSERT_TRUE(RunUntil([] { return eng::Time::timeScale == 1.0f; }, 2.0));
+
+    ASSERT_TRUE(SwitchBy("c", playerstate::car));
+    EXPECT_TRUE(Active("CarCanvas/SteeringWheel"));
+    EXPECT_FALSE(Active("CarCanvas/SteerLeft"));
+    EXPECT_LT(DrawnRect("CarCanvas/SteeringWheel").center().x, DrawnRect("CarCanvas/Gas").center().x);
+    Screenshot("driving-wheel-layout");
+    // A second swap mirrors everything: pedals on the left.
+    PressKey("escape");
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/pausePanel/Card/Settings"); }, 2.0));
+    ASSERT_TRUE(Click("PanelCanvas/pausePanel/Card/Settings"));
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/SettingPanel/Card/Layout"); }, 2.0));
+    ASSERT_TRUE(Click("PanelCanvas/SettingPanel/Card/Layout"));
+    PressKey("escape");
+    PressKey("escape");
+    ASSERT_TRUE(RunUntil([] { return eng::Time::timeScale == 1.0f && Active("CarCanvas/SteerLeft"); }, 2.0));
+    EXPECT_LT(DrawnRect("CarCanvas/Gas").center().x, DrawnRect("CarCanvas/SteerLeft").center().x);
+    // And the pedals still drive.
+    const eng::Vec3 from = At();
+    HoldKey("w", 1.5);
+    EXPECT_GT(Flat(At(), from), 3.0f);
+}
+
+TEST_F(Driving, LowHealthOffersAVideoBesideTheFightThatPaysEightyWhenWatchedToTheEnd) {
+    auto demo = std::make_shared<ads::DemoAdNetwork>();
+    ads::AdSystem::Get().SetNetworks(demo, demo);
+    eng::GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
+    PlayWithoutTheOpening();
+    RunFor(2.0);  // the videos load
+    game::MainManager& mm = *game::MainManager::instance;
+    mm.MaxHealthVal = 200;  // as if the enemy robots had nearly won
+    mm.updatedplayerhealth();
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/videoPanel/Watch"); }, 2.0)) << "no offer at 200 of 1000";
+    EXPECT_EQ(eng::Time::timeScale, 1.0f) << "the fight goes on while the offer shows";
+    Screenshot("driving-health-offer");
+    RunFor(1.0);  // the player reads the offer
+    ASSERT_TRUE(Click("PanelCanvas/videoPanel/Watch"));
+    EXPECT_FALSE(Active("PanelCanvas/videoPanel/Watch"));
+    ASSERT_TRUE(RunUntil([] { return Active("DemoAds/FullScreen/CloseButton"); }, 20.0)) << "no video showed";
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const eng::GameObject* t = eng::GameObject::Find("DemoAds/FullScreen/Countdown");
+            return t && t->GetComponent<eng::Text>()->text == "Reward earned";
+        },
+        20.0));
+    ASSERT_TRUE(Click("DemoAds/FullScreen/CloseButton"));
+    ASSERT_TRUE(RunUntil([&] { return mm.MaxHealthVal == 280; }, 5.0)) << "health " << mm.MaxHealthVal;
+    RunFor(8.0);
+    EXPECT_FALSE(Active("PanelCanvas/videoPanel/Watch")) << "the offer comes once a level";
+}

@@ -26,7 +26,7 @@ TEST(SoundBank, EveryNamedClipExistsWithASensibleLength) {
         {SoundBank::kRobotMusic, 4, 20},  {SoundBank::kCarMusic, 4, 20},   {SoundBank::kBusMusic, 4, 20},
         {SoundBank::kSpaceShipMusic, 4, 20}, {SoundBank::kExplosion, 0.8f, 3}, {SoundBank::kLaser, 0.05f, 0.6f},
         {SoundBank::kCoin, 0.1f, 1},      {SoundBank::kDiamond, 0.1f, 1.5f}, {SoundBank::kWhoosh, 0.2f, 1.5f},
-        {SoundBank::kFootstep, 0.03f, 0.5f}, {SoundBank::kEngine, 0.2f, 3}, {SoundBank::kBrakeSkid, 0.3f, 2},
+        {SoundBank::kFootstep, 0.03f, 0.5f}, {SoundBank::kEngine, 0.2f, 3}, {SoundBank::kBrakeSkid, 0.3f, 2}, {SoundBank::kNitro, 0.5f, 2},
         {SoundBank::kUiClick, 0.005f, 0.2f}, {SoundBank::kTypingTick, 0.005f, 0.1f},
         {SoundBank::kGunshot, 0.05f, 0.5f}, {SoundBank::kMiniGun, 0.5f, 2}, {SoundBank::kPowerUp, 0.2f, 1},
         {SoundBank::kWheelSpin, 0.5f, 2}, {SoundBank::kPrizeWon, 0.5f, 2.5f}, {SoundBank::kRewardClaim, 0.2f, 1.5f},
