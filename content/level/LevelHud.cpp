@@ -1,5 +1,6 @@
 #include "content/level/LevelHud.h"
 
+#include "content/level/FormButtons.h"
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelHotkeys.h"
 #include "content/menu/MenuTuning.h"
@@ -32,11 +33,6 @@ using namespace UiKit;
 std::function<void()> OnManager(void (MainManager::*op)()) {
     return [op] {
         if (MainManager::instance) (MainManager::instance->*op)();
-    };
-}
-std::function<void()> OnForms(void (TransformHandler::*op)()) {
-    return [op] {
-        if (TransformHandler::instance) (TransformHandler::instance->*op)();
     };
 }
 

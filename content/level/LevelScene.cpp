@@ -5,6 +5,8 @@
 #include "content/combat/EnemyRobots.h"
 #include "content/combat/PowerButtons.h"
 #include "content/combat/RobotPowers.h"
+#include "content/level/AirCanvases.h"
+#include "content/level/EnemyJets.h"
 #include "content/level/LevelForms.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
@@ -104,6 +106,8 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
 
     BuildLevelForms(mm, th, character, places.spawn);
     BuildLevelHud(mm, th, mode);
+    BuildAirCanvases(mm, th);
+    BuildEnemyJets(mm, places.spawn, mode, game::MainMenuManager::LevelNum);
     // The robot's powers and every character's buttons for them; MainManager's Start then shows
     // the buttons of the character played.
     auto* follow = mm.robotCam ? mm.robotCam->GetComponent<character::FollowCamera>() : nullptr;
