@@ -4,6 +4,8 @@
 #include "content/bodies/GroundVehicles.h"
 #include "content/bodies/RobotBody.h"
 #include "content/bodies/TransformEffects.h"
+#include "content/level/LevelAirForms.h"
+#include "content/level/PlayerBody.h"
 #include "content/level/LevelTuning.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
@@ -24,15 +26,6 @@ namespace {
 
 using game::MainManager;
 using game::TransformHandler;
-
-/// Every body of the player takes damage on its own receiver, which follows the player's health.
-void MakePlayerBody(eng::GameObject& body) {
-    eng::GameObject& fire = eng::GameObject::Create("Fire", body.transform());
-    fire.SetActive(false);
-    auto& receiver = body.AddComponent<game::DamageManager>();
-    receiver.isPlayer = true;
-    receiver.fire = fire;
-}
 
 /// Wheels found by the names the body kit gives them; the front pair steers, the rear drives.
 void MakeDrivable(eng::GameObject& body) {
@@ -121,6 +114,10 @@ void BuildLevelForms(MainManager& mm, TransformHandler& th, int character, const
         else if (name == "robotToSpaceship") th.robotToSpaceship = ref;
         else if (name == "spaceShipToRobot") th.spaceShipToRobot = ref;
     }
+    // The mode that plays in the spaceship starts it where this effect stands: the landing spot.
+    if (th.robotToSpaceship) th.robotToSpaceship->transform().SetPosition(spawn);
+
+    BuildLevelAirForms(mm, th, character, spawn);
 }
 
 }  // namespace content

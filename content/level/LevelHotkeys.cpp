@@ -21,6 +21,15 @@ void LevelHotkeys::Start() {
     Bind("RobotCanvas/Controls/ToCar", "c");
     Bind("RobotCanvas/Controls/ToBus", "b");
     Bind("CarCanvas/ToRobot", "r");
+    Bind("RobotCanvas/Controls/ToHeli", "h");
+    Bind("RobotCanvas/Controls/ToSpaceShip", "p");
+    Bind("CarCanvas/ToFlyingCar", "f");
+    Bind("CarCanvas/ToFlyingBus", "f");
+    Bind("HeliCanvas/ToRobot", "r");
+    Bind("SpaceShipCanvas/ToRobot", "r");
+    Bind("SpaceShipCanvas/ToSpace", "g");
+    Bind("FlyingCarCanvas/ToCar", "r");
+    Bind("FlyingBusCanvas/ToBus", "r");
     Bind("HudCanvas/PauseButton", "escape", ButtonHotkey::Hint::Below);  // "II" leaves no room on the label
     Bind("PanelCanvas/pausePanel/Card/Resume", "escape");
     Bind("PanelCanvas/rateUsPanel/Card/Later", "escape");

@@ -1,4 +1,5 @@
-// The level's desktop keys: 1-4 the powers shown, C car, B bus, R back to the robot, Esc pause
+// The level's desktop keys: 1-4 the powers shown, C car, B bus, H helicopter, P spaceship, F the
+// flying car or bus, G the climb to space, R back (to the robot, or from flight to the road), Esc pause
 // and resume (and close the rating prompt), Enter the panels' main choice, each written on its
 // button; Ctrl and Space, which the input system gives to fire and jump, are named under those.
 // A key presses its button only where a tap would reach it, so Esc over the pause panel or a

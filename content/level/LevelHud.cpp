@@ -1,5 +1,6 @@
 #include "content/level/LevelHud.h"
 
+#include "content/level/FormButtons.h"
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelHotkeys.h"
 #include "content/level/LevelRewards.h"
@@ -33,11 +34,6 @@ using namespace UiKit;
 std::function<void()> OnManager(void (MainManager::*op)()) {
     return [op] {
         if (MainManager::instance) (MainManager::instance->*op)();
-    };
-}
-std::function<void()> OnForms(void (TransformHandler::*op)()) {
-    return [op] {
-        if (TransformHandler::instance) (TransformHandler::instance->*op)();
     };
 }
 

@@ -8,6 +8,8 @@
 #include "content/combat/RobotPowers.h"
 #include "content/combat/RobotWeapons.h"
 #include "content/level/DrivingSettings.h"
+#include "content/level/AirCanvases.h"
+#include "content/level/EnemyJets.h"
 #include "content/level/LevelForms.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
@@ -108,6 +110,8 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     BuildLevelForms(mm, th, character, places.spawn);
     BuildLevelHud(mm, th, mode);
     BuildDrivingSettings(mm, th);
+    BuildAirCanvases(mm, th);
+    BuildEnemyJets(mm, places.spawn, mode, game::MainMenuManager::LevelNum);
     // The robot's powers and every character's buttons for them; MainManager's Start then shows
     // the buttons of the character played.
     auto* follow = mm.robotCam ? mm.robotCam->GetComponent<character::FollowCamera>() : nullptr;

@@ -42,6 +42,11 @@ const eng::OpTable& TransformHandler::Ops() const {
         eng::Op("TransformToSpaceShip", &TransformHandler::TransformToSpaceShip),
         eng::Op("TransformToHeliCopter", &TransformHandler::TransformToHeliCopter),
         eng::Op("TransformToFlyingCar", &TransformHandler::TransformToFlyingCar),
+        eng::Op("TransformFromFlyingCarToCar", &TransformHandler::TransformFromFlyingCarToCar),
+        eng::Op("TransformToFlyingBus", &TransformHandler::TransformToFlyingBus),
+        eng::Op("TransformFromFlyingBusToBus", &TransformHandler::TransformFromFlyingBusToBus),
+        eng::Op("HelicopterToRobot", &TransformHandler::HelicopterToRobot),
+        eng::Op("hideAllFlyingEnemies", &TransformHandler::hideAllFlyingEnemies),
         eng::Op("HandleCameraLock", &TransformHandler::HandleCameraLock),
         eng::Op("UpdateAiPlayer", &TransformHandler::UpdateAiPlayer),
         eng::Op("EnabeFlyingSpawnPoints", &TransformHandler::EnabeFlyingSpawnPoints),
@@ -251,15 +256,7 @@ void TransformHandler::TransformToRobot() {
         Show(busToRobot, true);
         Show(carCanvas, false);
     } else if (currentState == playerstate::spaceShip) {
-        if (Robot && spaceShip && spaceShipToRobot) {
-            Robot->transform().SetPosition(spaceShip->transform().position());
-            spaceShipToRobot->transform().SetPositionAndRotation(Robot->transform().position(),
-                                                                 spaceShip->transform().rotation());
-        }
-        Show(spaceShip, false);
-        Show(spaceShipCam, false);
-        Show(spaceShipCanvas, false);
-        Show(spaceShipToRobot, true);
+        LeaveSpaceShip();
     }
     if (robotCam) robotCam->lockRotation = true;
     currentState = playerstate::robot;
@@ -281,57 +278,6 @@ void TransformHandler::ShowRobotAfterEffect(eng::GameObject* effect) {
 
 void TransformHandler::showRobotFromCar() { ShowRobotAfterEffect(carToRobot.get()); }
 void TransformHandler::showRobotFromBus() { ShowRobotAfterEffect(busToRobot.get()); }
-
-void TransformHandler::showRobotFromAeroPlane() {
-    ShowRobotAfterEffect(spaceShipToRobot.get());
-    HandlePlaneObjects(true);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Air forms: shown at once, without an effect of their own yet
-
-void TransformHandler::SwitchToAir(playerstate form, eng::GameObject* body, eng::GameObject* camera,
-                                   eng::GameObject* canvas) {
-    if (!body) {
-        eng::Log::Error("TransformHandler: no body for {}; the level scene must place one", ToString(form));
-        return;
-    }
-    DetachRobotCamera();
-    if (eng::GameObject* current = BodyOf(currentState); current && current != body) {
-        body->transform().SetPosition(current->transform().position() + eng::Vec3{0, 3, 0});
-        current->SetActive(false);
-    }
-    Show(Robot, false);
-    Show(Car, false);
-    if (eng::GameObject* bus = CurrentBus()) bus->SetActive(false);
-    body->SetActive(true);
-    if (camera) camera->SetActive(true);
-    EnableCanvas(false, false, form == playerstate::spaceShip, form == playerstate::heli, false);
-    Show(FlyingCarCanvas, form == playerstate::flyingcar);
-    if (canvas) canvas->SetActive(true);
-    currentState = form;
-    HandlePlaneObjects(false);
-    UpdateAiPlayer();
-    PlayFormMusic(form);
-}
-
-void TransformHandler::TransformToSpaceShip() {
-    SwitchToAir(playerstate::spaceShip, spaceShip.get(), spaceShipCam.get(), spaceShipCanvas.get());
-}
-void TransformHandler::TransformToHeliCopter() {
-    SwitchToAir(playerstate::heli, heliCopter.get(), heliCam.get(), heliCanvas.get());
-}
-void TransformHandler::TransformToFlyingCar() {
-    SwitchToAir(playerstate::flyingcar, flyingCar.get(), FlyingCamera.get(), FlyingCarCanvas.get());
-}
-void TransformHandler::ShowSpaceShipFromRobot() { TransformToSpaceShip(); }
-void TransformHandler::ShowHeliFromRobot() { TransformToHeliCopter(); }
-void TransformHandler::CompleteHeliToRobot() {
-    Show(heliCopter, false);
-    Show(heliCam, false);
-    ShowRobotAfterEffect(HeliToRobot.get());
-    HandlePlaneObjects(true);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Retargeting, plane objects, play start
@@ -396,7 +342,7 @@ void TransformHandler::InitializeGame() {
             Show(modeObjective, true);
             break;
         case GameModes::SpaceShipWars:
-            TransformToSpaceShip();
+            StartSpaceShipAtEffect();
             Show(JetModeObjective, true);
             Show(jetsDesroyedText, true);
             Show(modeObjective, false);

@@ -24,6 +24,7 @@ class VehicleCamera;
 namespace game {
 
 class CreateAI;
+class FallCamHandler;
 
 class TransformHandler final : public eng::Behaviour {
 public:
@@ -71,7 +72,11 @@ public:
 
     // --- Play start ---
     eng::Ref<eng::GameObject> modeObjective, JetModeObjective, jetsDesroyedText;
-    bool isInAir = false;  ///< the robot is falling or flying
+    bool isInAir = false;  ///< the robot is falling after an air form; set by the content that starts the fall
+    eng::Ref<FallCamHandler> fallHandler;  ///< ends the robot's fall
+    eng::MaterialPtr defaultSkybox;        ///< the sky put back when the spaceship lands
+    /// Called when the robot leaves the spaceship: the content that starts its fall.
+    std::function<void()> onSpaceShipLeft;
 
     /// The minimap's followed transform, set by content when a minimap is present.
     std::function<void(eng::Transform&)> setMinimapTarget;
@@ -96,14 +101,29 @@ public:
     void showRobotFromCar();
     void showRobotFromBus();
 
-    /// The air forms: the body shown at once, ground-only objects and traffic off.
-    void TransformToSpaceShip();
+    // --- The air forms: into one, ground-only objects and traffic go; back on the ground they return. ---
+    /// Robot to helicopter, 20 above the robot, with its effect.
     void TransformToHeliCopter();
-    void TransformToFlyingCar();
-    void ShowSpaceShipFromRobot();
     void ShowHeliFromRobot();
+    /// Helicopter to robot where the helicopter flies, with its effect.
+    void HelicopterToRobot();
     void CompleteHeliToRobot();
+    /// Robot to spaceship where the robot stands, with its effect. Back through TransformToRobot.
+    void TransformToSpaceShip();
+    void ShowSpaceShipFromRobot();
     void showRobotFromAeroPlane();
+    /// Car to flying car 20 above it, and back where it flies; no effect.
+    void TransformToFlyingCar();
+    void TransformFromFlyingCarToCar();
+    /// The featured bus to the flying bus and back; no effect.
+    void TransformToFlyingBus();
+    void TransformFromFlyingBusToBus();
+    /// Destroys every flying enemy.
+    void hideAllFlyingEnemies();
+    /// The robot's height after leaving the spaceship, from any altitude.
+    static constexpr float kSpaceShipDropHeight = 30.0f;
+    /// How far above the robot or car a helicopter or flying car appears.
+    static constexpr float kAirLift = 20.0f;
 
     /// Sets the robot, car, spaceship and heli canvases; logs "EnableCanvas Called". The fifth flag does nothing.
     void EnableCanvas(bool rCanvas, bool cCanvas, bool sSCanvas, bool hCanvas, bool mCanvas);
@@ -139,7 +159,12 @@ private:
     void SetVehicleCameraEnabled(bool on);
     void PlayFormMusic(playerstate form);
     void ShowRobotAfterEffect(eng::GameObject* effect);
-    void SwitchToAir(playerstate form, eng::GameObject* body, eng::GameObject* camera, eng::GameObject* canvas);
+    void LeaveSpaceShip();
+    void StartSpaceShipAtEffect();
+    void FlyFromGround(eng::GameObject* ground, eng::GameObject* flyer, eng::GameObject* camera, eng::GameObject* canvas,
+                       playerstate form);
+    void LandFromFlight(eng::GameObject* flyer, eng::GameObject* ground, eng::GameObject* camera, eng::GameObject* canvas,
+                        playerstate form);
 };
 
 }  // namespace game
