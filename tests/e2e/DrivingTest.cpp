@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/enemies/CreateAI.h"
 #include "game/enemies/DamagePack.h"
 #include "game/enemies/RobotEnemyAICustom.h"
 #include "game/levelflow/MainManager.h"
@@ -254,6 +255,9 @@ TEST_F(Driving, EveryInputDrivesEveryGroundBody) {
 
 TEST_F(Driving, WDrivesTheCarIntoAWalkingRobotAndShovesItDownTheRoad) {
     PlayWithoutTheOpening();
+    // The lane to the car and the robot alone: no traffic comes by.
+    game::MainManager::instance->AiCreateScript->SetTraffic(false);
+    game::MainManager::instance->DestroyAllCars();
     const eng::Vec3 lane = RoadBeside(Forms().Robot->transform().position());
     PutRobotAt(lane);
     Forms().Car->transform().SetRotation(eng::Quat(1, 0, 0, 0));
