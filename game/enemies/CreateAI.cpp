@@ -89,10 +89,7 @@ void CreateAI::Update() {
 }
 
 void CreateAI::SpawnHumans() {
-    if (humanTimer != 0.0f) {
-        humanTimer = eng::Mathf::MoveTowards(humanTimer, 0.0f, eng::Time::deltaTime);
-        return;
-    }
+    if (Waiting(humanTimer)) return;
     const auto& set = AICScript->humanTemplates;
     const int count = static_cast<int>(set.size());
     // The last entry is the mummy: every pedestrian with createMummies, never one without.
@@ -101,39 +98,39 @@ void CreateAI::SpawnHumans() {
     humanTimer = enemyInstantiateTime;
 }
 
-void CreateAI::SpawnVehicles() {
-    if (vehicleTimer != 0.0f) {
-        vehicleTimer = eng::Mathf::MoveTowards(vehicleTimer, 0.0f, eng::Time::deltaTime);
-        return;
-    }
+bool CreateAI::Waiting(float& timer) {
+    if (timer == 0.0f) return false;
+    timer = eng::Mathf::MoveTowards(timer, 0.0f, eng::Time::deltaTime);
+    return true;
+}
+
+template <class Node>
+void CreateAI::EachNodeAround(uint32_t mask, float nearest, const std::vector<eng::Prefab>& templates,
+                              const std::function<void(Node&)>& spawn) {
     const eng::Vec3 centre = SearchCentre();
-    selectedCollider = eng::Physics::OverlapSphere(centre, kSearchRadius, nodeMask);
+    selectedCollider = eng::Physics::OverlapSphere(centre, kSearchRadius, mask);
     for (eng::Collider* c : selectedCollider) {
-        if (AICScript->vehicleTemplates.empty()) break;
-        if (eng::Distance(c->transform().position(), centre) < kVehicleNear) continue;
-        auto* node = c->GetComponent<roads::RoadNodePoint>();
-        if (!node) continue;
-        InstantiateVehicle(*node);
-        vehicleTimer = InstantiateTime;
+        if (templates.empty()) break;
+        if (eng::Distance(c->transform().position(), centre) < nearest) continue;
+        if (auto* node = c->GetComponent<Node>()) spawn(*node);
     }
 }
 
+void CreateAI::SpawnVehicles() {
+    if (Waiting(vehicleTimer)) return;
+    EachNodeAround<roads::RoadNodePoint>(nodeMask, kVehicleNear, AICScript->vehicleTemplates, [this](roads::RoadNodePoint& node) {
+        InstantiateVehicle(node);
+        vehicleTimer = InstantiateTime;
+    });
+}
+
 void CreateAI::SpawnDragons() {
-    if (dragonTimer != 0.0f) {
-        dragonTimer = eng::Mathf::MoveTowards(dragonTimer, 0.0f, eng::Time::deltaTime);
-        return;
-    }
-    const eng::Vec3 centre = SearchCentre();
-    selectedCollider = eng::Physics::OverlapSphere(centre, kSearchRadius, dragonLayer);
-    for (eng::Collider* c : selectedCollider) {
-        if (AICScript->dragons.empty()) break;
-        if (eng::Distance(c->transform().position(), centre) < kDragonNear) continue;
-        auto* node = c->GetComponent<DragonNode>();
-        if (!node) continue;
+    if (Waiting(dragonTimer)) return;
+    EachNodeAround<DragonNode>(dragonLayer, kDragonNear, AICScript->dragons, [this](DragonNode& node) {
         eng::Log::Debug("Inside Distance Function");
-        InstantiateDragon(*node);
+        InstantiateDragon(node);
         dragonTimer = enemyInstantiateTime;
-    }
+    });
 }
 
 void CreateAI::CeateAIHumanNew(const eng::Prefab& human) {

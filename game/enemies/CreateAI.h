@@ -13,6 +13,7 @@
 #include "engine/core/Prefab.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace eng {
@@ -79,6 +80,13 @@ private:
     void SpawnHumans();
     void SpawnVehicles();
     void SpawnDragons();
+    /// Moves a countdown towards 0 by the frame time; true while it was still running.
+    static bool Waiting(float& timer);
+    /// Every node of type Node on `mask` within the search radius and at least `nearest` metres
+    /// out, in the order found, while `templates` has any.
+    template <class Node>
+    void EachNodeAround(uint32_t mask, float nearest, const std::vector<eng::Prefab>& templates,
+                        const std::function<void(Node&)>& spawn);
     eng::Camera* ViewCamera() const;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NamedOps.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -48,6 +49,15 @@ void EnemyCar::Update() {
     } else if (distance > kFireRange) {
         called = false;
         CancelInvoke();
+    }
+    // Close in, it turns its nose (and so its beam) to the player: the agent only turns it the
+    // way it drives, and it stands still short of the player.
+    if (distance < kFireRange) {
+        eng::Vec3 to = target - transform().position();
+        to.y = 0;
+        if (glm::dot(to, to) > 0.01f)
+            transform().SetRotation(eng::RotateTowards(transform().rotation(), eng::LookRotation(eng::Normalized(to)),
+                                                       kTurnToAim * eng::Time::deltaTime));
     }
     if (canFire) Burn();
 }

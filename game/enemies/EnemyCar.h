@@ -30,6 +30,8 @@ public:
     /// Metres within which it fires, and the beam's reach.
     static constexpr float kFireRange = 20.0f;
     static constexpr float kBeamLength = 500.0f;
+    /// Degrees a second it turns to aim at a player within range.
+    static constexpr float kTurnToAim = 120.0f;
 
     void Start() override;
     void Update() override;

@@ -29,6 +29,9 @@ constexpr float kFullSteerDegrees = 28.0f;
 constexpr float kCornerDegrees = 30.0f;
 /// Metres before a corner where the car slows for it.
 constexpr float kCornerBrakingDistance = 22.0f;
+/// Seconds a car waits for what stands in its way before it creeps on, and how long it creeps.
+constexpr float kPatience = 5.0f;
+constexpr float kCreepSeconds = 2.0f;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 Vec3 FlatDir(const Vec3& from, const Vec3& to) { return eng::Normalized(Flat(to - from)); }
@@ -132,19 +135,19 @@ void TrafficDriver::LookAhead(float dt) {
     const Vec3 origin = transform().position() + Vec3(0, 0.8f, 0) + fwd * (halfLength + kLookRadius + 0.2f);
     const float reach = safeGap + speed * headway + speed * dt * kStepsPerLook;
     eng::RaycastHit hit;
-    blocked_ = false;
+    blocked_ = byTraffic_ = false;
     gap_ = 1e9f;
     if (eng::Physics::SphereCast(origin, kLookRadius, fwd, hit, reach, obstacleMask, eng::QueryTriggerInteraction::Ignore)) {
         const eng::Rigidbody* own = GetComponent<eng::Rigidbody>();
         if (!own || hit.rigidbody != own) {
             gap_ = hit.distance;
             blocked_ = true;
+            byTraffic_ = hit.rigidbody && hit.rigidbody->gameObject().GetComponent<TrafficDriver>();
         }
     }
 }
 
-float TrafficDriver::DesiredSpeed(float kmh) const {
-    (void)kmh;
+float TrafficDriver::DesiredSpeed() const {
     float desired = cruiseSpeed;
     if (network->Has(after_) && network->Has(target_)) {
         const Vec3 here = FlatDir(network->at(from_).position, network->at(target_).position);
@@ -153,6 +156,9 @@ float TrafficDriver::DesiredSpeed(float kmh) const {
         const float left = eng::Distance(Flat(transform().position()), Flat(network->at(target_).position));
         if (turn > kCornerDegrees && left < kCornerBrakingDistance) desired = cornerSpeed;
     }
+    // Two cars that block each other at a crossing would wait for ever: after a long wait for
+    // another traffic car the car creeps on.
+    if (creeping_ > 0.0f) return cornerSpeed * 0.5f;
     // Keep the gap: the speed that closes what is free ahead down to safeGap in `headway` seconds.
     const float free = std::max(0.0f, gap_ - safeGap) / headway * 3.6f;
     return gap_ < safeGap ? 0.0f : std::min(desired, free);
@@ -192,6 +198,18 @@ void TrafficDriver::FixedUpdate() {
         Advance();
     }
     LookAhead(dt);
+    // Waiting, then creeping: see DesiredSpeed.
+    if (creeping_ > 0.0f) {
+        creeping_ -= dt;
+    } else if (gap_ < safeGap && byTraffic_) {
+        waited_ += dt;
+        if (waited_ > kPatience) {
+            waited_ = 0.0f;
+            creeping_ = kCreepSeconds;
+        }
+    } else {
+        waited_ = 0.0f;
+    }
     if (far_) {
         Glide(dt);
     } else if (auto* c = car()) {
@@ -220,7 +238,7 @@ void TrafficDriver::DriveOnWheels(vehicle::CarController& c) {
     const float angle = std::atan2(local.x, std::max(0.1f, local.z)) * eng::Mathf::Rad2Deg;
     const float steer = eng::Mathf::Clamp(angle / kFullSteerDegrees, -1.0f, 1.0f);
     const float kmh = c.forwardVelocity() * 3.6f;
-    const float desired = DesiredSpeed(kmh);
+    const float desired = DesiredSpeed();
     if (desired <= 0.0f && kmh < 4.0f) {
         c.SetInput(0.0f, 0.0f, steer, true);  // brake held at rest would reverse: hold the handbrake
     } else if (kmh > desired + 2.0f) {
@@ -233,7 +251,7 @@ void TrafficDriver::DriveOnWheels(vehicle::CarController& c) {
 }
 
 void TrafficDriver::Glide(float dt) {
-    const float desired = DesiredSpeed(glideSpeed_ * 3.6f) / 3.6f;
+    const float desired = DesiredSpeed() / 3.6f;
     glideSpeed_ = eng::Mathf::MoveTowards(glideSpeed_, desired, 6.0f * dt);
     const Vec3 a = LanePoint(from_, target_);
     const Vec3 pos = transform().position();

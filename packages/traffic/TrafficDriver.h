@@ -75,12 +75,14 @@ private:
     void SetFar(bool value);
     void DriveOnWheels(vehicle::CarController& car);
     void Glide(float dt);
-    float DesiredSpeed(float kmh) const;
+    float DesiredSpeed() const;
 
     int from_ = -1, target_ = -1, after_ = -1;
-    bool far_ = false, blocked_ = false, driverless_ = false;
+    bool far_ = false, blocked_ = false, byTraffic_ = false, driverless_ = false;
     float gap_ = 1e9f;          // metres free ahead at the last look
     float glideSpeed_ = 0.0f;   // m/s while gliding
+    float waited_ = 0.0f;       // seconds stood short of something
+    float creeping_ = 0.0f;     // seconds left creeping on after a long wait
     int lookCountdown_ = 0;
 };
 

@@ -4,6 +4,7 @@
 // that carry them; afterwards the scene holds no more objects than it did once the streets had
 // filled (nothing leaks as the population turns over).
 #include "SessionFixture.h"
+#include "TrafficCensus.h"
 #include "content/city/CityMap.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/GameObject.h"
@@ -32,18 +33,7 @@ protected:
         content::skipLevelOpening = false;
         SessionTest::TearDown();
     }
-    struct Census {
-        int cars = 0, people = 0, dragons = 0;
-    };
-    static Census Count() {
-        Census c;
-        for (DistanceCleanup* d : eng::FindObjectsOfType<DistanceCleanup>(true)) {
-            c.cars += d->vehicle;
-            c.people += d->human;
-            c.dragons += d->dragon;
-        }
-        return c;
-    }
+    static e2e::TrafficCensus Count() { return e2e::TrafficCensus::Take(); }
     /// Objects of the scene outside the population (whose number rises and falls with the
     /// limits): the city, the player, the enemies, and whatever effects are in the air.
     static int FixedObjectCount() {
@@ -86,7 +76,7 @@ TEST_F(CitySoak, FiveMinutesOfTrafficPeopleAndDragonsKeepTheirCountsTrue) {
 
     constexpr double kStep = 0.25;  // coarse frames: the spawner and clean-up work per frame either way
     int frames = 0, baseline = 0, most = 0;
-    Census peak;
+    e2e::TrafficCensus peak;
     for (double t = 0; t < 300.0; t += kStep, ++frames) {
         // Every half minute somewhere else; the fifth and sixth on the roof.
         const int leg = static_cast<int>(t / 30.0);
@@ -99,7 +89,7 @@ TEST_F(CitySoak, FiveMinutesOfTrafficPeopleAndDragonsKeepTheirCountsTrue) {
         ASSERT_LE(m.currentDragons, m.maxDragons) << "at " << t << " s";
         if (frames % 4) continue;
         // The counts are the objects: what went, whatever removed it, left its count.
-        const Census c = Count();
+        const e2e::TrafficCensus c = Count();
         ASSERT_EQ(c.cars, m.currentVehicles) << "at " << t << " s";
         ASSERT_EQ(c.people, m.currentHumans) << "at " << t << " s";
         ASSERT_EQ(c.dragons, m.currentDragons) << "at " << t << " s";
