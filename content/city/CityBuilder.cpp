@@ -7,7 +7,7 @@
 #include "content/city/CityPalette.h"
 #include "content/city/Layers.h"
 #include "content/city/RoadMeshes.h"
-#include "content/city/RoadNodePoint.h"
+#include "packages/roads/RoadNodePoint.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshCache.h"
@@ -242,8 +242,8 @@ void CityBuilder::BuildRoadNodes() {
         auto& sphere = go.AddComponent<eng::SphereCollider>();
         sphere.SetRadius(1.0f);
         sphere.SetTrigger(true);
-        auto& point = go.AddComponent<RoadNodePoint>();
-        point.city = layout_;
+        auto& point = go.AddComponent<roads::RoadNodePoint>();
+        point.network = std::shared_ptr<const roads::RoadNetwork>(layout_, &layout_->roads);
         point.index = static_cast<int>(i);
     }
 }

@@ -104,6 +104,7 @@ void PlanRoads(CityLayout& city) {
             }
             city.roads.streets.push_back(std::move(street));
         }
+    city.roads.OrderAlongStreets();
     // Carriageways: one long strip per road line each way (crossings included).
     const float half = t.roadWidth() * 0.5f;
     const float lo = t.RoadLine(0) - half, hi = t.RoadLine(n) + half;

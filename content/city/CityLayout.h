@@ -4,11 +4,15 @@
 #pragma once
 
 #include "content/city/CityTuning.h"
-#include "content/city/RoadNetwork.h"
+#include "packages/roads/RoadNetwork.h"
 
 #include <vector>
 
 namespace content {
+
+using roads::RoadNetwork;
+using roads::RoadNode;
+using roads::RoadStreet;
 
 enum class BlockKind { Buildings, Park, Plaza, Ramps };
 

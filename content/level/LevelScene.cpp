@@ -17,6 +17,7 @@
 #include "content/opening/LevelOpening.h"
 #include "content/opening/TutorialArea.h"
 #include "content/skies/Skies.h"
+#include "content/traffic/CityTraffic.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -80,7 +81,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     const SoundBank& sounds = SoundBank::Get();
 
     eng::GameObject& traffic = eng::GameObject::Create("AIController");
-    traffic.AddComponent<game::AIContoller>();
+    auto& aiManager = traffic.AddComponent<game::AIContoller>();
     auto& spawner = traffic.AddComponent<game::CreateAI>();
     spawner.SetTraffic(false);  // the objective window's start button lets traffic in
 
@@ -119,6 +120,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     BuildPowerButtons(mm, powers);
     EquipRobotWeapons(mm, powers);
 
+    BuildCityTraffic({aiManager, spawner, mm, city, places.spawn, places.posts, game::MainMenuManager::LevelNum});
     BuildTutorialArea(mm, places.tutorialSpot);
     mm.RobotCreateAiScript = spawner;
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
 #include "game/behaviours/DistanceCleanup.h"
+#include "packages/traffic/TrafficDriver.h"
 #include "game/combat/Effects.h"
 #include "game/enemies/RobotEnemyAICustom.h"
 #include "game/levelflow/MainManager.h"
@@ -164,6 +165,7 @@ void DamageManager::Remove() {
 
 void DamageManager::ApplyForce(const eng::Vec3& dir) {
     if (auto* fx = gameObject().GetComponentInChildren<Effects>(true)) fx->SetEnabled(true);
+    if (auto* driver = GetComponent<traffic::TrafficDriver>()) driver->SetEnabled(false);
     if (auto* agent = GetComponent<eng::NavMeshAgent>()) agent->SetEnabled(false);
     if (auto* shooter = GetComponent<character::AIShooter>()) shooter->SetEnabled(false);
     if (auto* cleanup = GetComponent<DistanceCleanup>()) cleanup->SetEnabled(false);

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/enemies/CreateAI.h"
 #include "game/enemies/DamagePack.h"
 #include "packages/ads/AdSystem.h"
 #include "packages/ads/DemoAdNetwork.h"
@@ -266,6 +267,9 @@ TEST_F(Driving, EveryInputDrivesEveryGroundBody) {
 
 TEST_F(Driving, WDrivesTheCarIntoAWalkingRobotAndShovesItDownTheRoad) {
     PlayWithoutTheOpening();
+    // The lane to the car and the robot alone: no traffic comes by.
+    game::MainManager::instance->AiCreateScript->SetTraffic(false);
+    game::MainManager::instance->DestroyAllCars();
     const eng::Vec3 lane = RoadBeside(Forms().Robot->transform().position());
     PutRobotAt(lane);
     Forms().Car->transform().SetRotation(eng::Quat(1, 0, 0, 0));
@@ -454,6 +458,8 @@ TEST_F(Driving, DamageInEachFormGoesToTheBarTheHudLightsAndTheFailureNamesTheBod
 
 TEST_F(Driving, ShiftBurnsNitroTheCarGoesFasterTheViewWidensAndTheFlamesBurn) {
     PlayWithoutTheOpening();
+    game::MainManager::instance->AiCreateScript->SetTraffic(false);  // an empty road to measure on
+    game::MainManager::instance->DestroyAllCars();
     const eng::Vec3 lane = RoadBeside(Forms().Robot->transform().position());
     PutRobotAt(lane);
     ASSERT_TRUE(SwitchBy("c", playerstate::car));
@@ -499,6 +505,8 @@ TEST_F(Driving, ShiftBurnsNitroTheCarGoesFasterTheViewWidensAndTheFlamesBurn) {
 
 TEST_F(Driving, TheSettingsPanelOfThePauseScreenSetsTurningAndSwapsTheCarControls) {
     PlayWithoutTheOpening();
+    game::MainManager::instance->AiCreateScript->SetTraffic(false);  // an empty road to measure on
+    game::MainManager::instance->DestroyAllCars();
     PressKey("escape");
     ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/pausePanel/Card/Settings"); }, 2.0));
     ASSERT_TRUE(Click("PanelCanvas/pausePanel/Card/Settings"));

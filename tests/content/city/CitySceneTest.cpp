@@ -5,7 +5,7 @@
 #include "content/city/CityBuilder.h"
 #include "content/city/CityMap.h"
 #include "content/city/Layers.h"
-#include "content/city/RoadNodePoint.h"
+#include "packages/roads/RoadNodePoint.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -93,7 +93,7 @@ TEST_F(CityScene, TrafficFindsRoadNodesOnTheirLayer) {
     const auto found = Physics::OverlapSphere(centre, 100.0f, Layers::kRoadNodeMask, QueryTriggerInteraction::Collide);
     ASSERT_GE(found.size(), 10u);
     for (Collider* c : found) {
-        auto* node = c->GetComponent<RoadNodePoint>();
+        auto* node = c->GetComponent<roads::RoadNodePoint>();
         ASSERT_NE(node, nullptr) << c->gameObject().path();
         EXPECT_STREQ(node->mode(), "TwoWay");
         EXPECT_GT(node->laneWidth(), 0.0f);

@@ -1,9 +1,9 @@
-#include "content/city/RoadNetwork.h"
+#include "packages/roads/RoadNetwork.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace content {
+namespace roads {
 
 int RoadNetwork::AddNode(const eng::Vec3& position, float laneWidth, bool intersection) {
     RoadNode n;
@@ -20,6 +20,20 @@ void RoadNetwork::Link(int a, int b) {
     if (std::find(na.begin(), na.end(), b) != na.end()) return;
     na.push_back(b);
     nodes[static_cast<size_t>(b)].neighbours.push_back(a);
+}
+
+void RoadNetwork::OrderAlongStreets() {
+    for (RoadNode& n : nodes) n.previous = n.next = -1;
+    std::vector<char> ordered(nodes.size(), 0);
+    for (const RoadStreet& s : streets)
+        for (size_t i = 0; i < s.nodes.size(); ++i) {
+            const int id = s.nodes[i];
+            if (!Has(id) || ordered[static_cast<size_t>(id)]) continue;
+            ordered[static_cast<size_t>(id)] = 1;
+            RoadNode& n = nodes[static_cast<size_t>(id)];
+            if (i > 0) n.previous = s.nodes[i - 1];
+            if (i + 1 < s.nodes.size()) n.next = s.nodes[i + 1];
+        }
 }
 
 int RoadNetwork::Nearest(const eng::Vec3& point) const {
@@ -55,4 +69,4 @@ int RoadNetwork::ReachableFrom(int start) const {
     return count;
 }
 
-}  // namespace content
+}  // namespace roads
