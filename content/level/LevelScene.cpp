@@ -10,6 +10,7 @@
 #include "content/level/DrivingSettings.h"
 #include "content/level/AirCanvases.h"
 #include "content/level/EnemyJets.h"
+#include "content/droids/Droids.h"
 #include "content/level/LevelForms.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
@@ -47,6 +48,7 @@ using game::TransformHandler;
 struct Places {
     eng::Vec3 spawn{0, 0, 0};
     std::vector<eng::Vec3> posts;
+    std::vector<eng::Vec3> droidSpots;  ///< where droids may stand guard, off the roads
     eng::Vec3 tutorialSpot{0, 0, 0};
 };
 
@@ -61,6 +63,7 @@ Places PlanPlaces(const CityLayout& layout) {
     p.spawn = at(plazas[0]);
     p.tutorialSpot = at(plazas.size() > 1 ? plazas[1] : plazas[0] + eng::Vec2{20, 0});
     for (const eng::Vec2& xz : plazas) p.posts.push_back(at(xz));
+    p.droidSpots = DroidGuardSpots(layout);
     // Road crossings too: open ground every block, so groups can stand a short walk apart.
     for (int i = 0; i <= layout.tuning.blocksPerSide; ++i)
         for (int j = 0; j <= layout.tuning.blocksPerSide; ++j)
@@ -128,6 +131,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     const int levelNum = game::MainMenuManager::LevelNum;
     PlaceEnemyRobots(enemies.transform(), PlanEnemyGroups(places.posts, places.spawn, {places.tutorialSpot}, levelNum),
                      mode, levelNum);
+    PlaceDroids(PlanDroidPosts(places.droidSpots, places.spawn, {places.tutorialSpot}, mode, levelNum));
     // Play starts when the sky dive lands (LevelOpening shows this then), or at once without it.
     eng::GameObject& start = eng::GameObject::Create("LevelStart");
     start.AddComponent<LevelStart>().openedBySkyDive = !skipLevelOpening && !game::GameEnable::TutorialPending();
