@@ -1,22 +1,26 @@
 #include "content/level/LevelScene.h"
 
 #include "content/bodies/RobotBody.h"
+#include "content/city/CityMap.h"
 #include "content/city/CityBuilder.h"
 #include "content/combat/EnemyRobots.h"
 #include "content/combat/PowerButtons.h"
 #include "content/combat/RobotPowers.h"
 #include "content/level/LevelForms.h"
+#include "content/level/LevelHotkeys.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
 #include "content/level/LevelTuning.h"
 #include "content/opening/LevelOpening.h"
 #include "content/opening/TutorialArea.h"
 #include "content/skies/Skies.h"
+#include "content/world/LevelSetPieces.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
+#include "engine/ui/UiTesting.h"
 #include "game/GameScenes.h"
 #include "game/enemies/AIContoller.h"
 #include "game/enemies/CreateAI.h"
@@ -125,6 +129,15 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
         // opening are tests of the level itself, which start at once.)
         if (!game::GameEnable::TutorialPending() && mm.objectivePanel)
             mm.objectivePanel->AddComponent<game::ObjectiveHold>();
+    }
+    // The set pieces round the fight: missions, the desert, the boards and the minimap.
+    if (const CityMap* plan = city ? city->GetComponent<CityMap>() : nullptr; plan && plan->layout) {
+        eng::GameObject* hud = eng::ui::FindIncludingHidden("HudCanvas");
+        eng::Ref<LevelHotkeys> keys(hud ? hud->GetComponent<LevelHotkeys>() : nullptr);
+        BuildLevelSetPieces({mm, th, spawner, *plan->layout, places.spawn, character, &start.transform(),
+                             [keys](eng::GameObject& button, const std::string& key) {
+                                 if (keys) keys->Bind(button, key);
+                             }});
     }
 }
 
