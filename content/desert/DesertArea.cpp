@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/levelflow/LevelManager.h"
 #include "game/modes/TeleportationEnabler.h"
 
 #include <memory>
@@ -218,7 +219,9 @@ DesertPieces BuildDesertArea() {
 
     eng::GameObject& mummies = eng::GameObject::Create("DesertMummies", root.transform());
     d.mummies = mummies.transform();
-    for (const Vec3& at : P::kMummies) MakeMummy(MummyRole::Mission, P::At(at), &mummies.transform());
+    // The mission's first mummies, listed for the designer with the desert's other enemies.
+    auto& roster = root.AddComponent<game::LevelManager>();
+    for (const Vec3& at : P::kMummies) roster.Enemies.push_back(MakeMummy(MummyRole::Mission, P::At(at), &mummies.transform()));
     for (const Vec3& at : P::kSpawnPoints) {
         eng::GameObject& p = eng::GameObject::Create("MummySpawnPoint", root.transform());
         p.transform().SetPosition(P::At(at));
@@ -227,6 +230,7 @@ DesertPieces BuildDesertArea() {
     eng::GameObject& boss = MakeMummy(MummyRole::Boss, P::At(P::kLab + Vec3{0, 0, 4}), &root.transform());
     boss.SetActive(false);
     d.labBoss = boss;
+    roster.Enemies.push_back(boss);
 
     eng::GameObject& exit = MakeTeleportPortal();
     exit.name = "ExitTeleportDevice";
@@ -237,7 +241,7 @@ DesertPieces BuildDesertArea() {
     exit.SetActive(false);
     d.exitDevice = exit;
     eng::GameObject& exitEnemies = eng::GameObject::Create("ExitEnemies", root.transform());
-    for (const Vec3& at : P::kExitMummies) MakeMummy(MummyRole::Plain, P::At(at), &exitEnemies.transform());
+    for (const Vec3& at : P::kExitMummies) roster.Enemies.push_back(MakeMummy(MummyRole::Plain, P::At(at), &exitEnemies.transform()));
     exitEnemies.SetActive(false);
     d.exitEnemies = exitEnemies;
     return d;

@@ -54,9 +54,10 @@ eng::GameObject& UnderFeet(eng::GameObject& board, eng::Transform& robot, float 
     if (auto* box = board.GetComponent<eng::BoxCollider>()) eng::Destroy(*box);
     if (auto* body = board.GetComponent<eng::Rigidbody>()) eng::Destroy(*body);
     board.transform().SetParent(&robot, false);
-    board.transform().SetLocalPosition({0, -0.85f, 0.2f});
+    // The robot's origin is at its soles: the deck sits just under them, long side forward.
+    board.transform().SetLocalPosition({0, -0.12f, 0});
     board.transform().SetLocalEulerAngles({0, yaw, 0});
-    board.transform().SetLocalScale(eng::Vec3(2.2f));
+    board.transform().SetLocalScale(eng::Vec3(1.8f));
     auto& spin = board.AddComponent<game::RotateObject>();
     spin.RotateOffset = kTrickSpin;
     spin.SetEnabled(false);

@@ -143,6 +143,8 @@ TEST_F(SetPieces, TheDesertIsPlayedFromThePortalToTheTreasureAndBackToTheCity) {
         if (!FightNearestByHand(30.0, mummy)) Tick();
     ASSERT_EQ(desert.mummyCounter, 7) << (mm.isFailed ? "the robot fell" : "the mummies outlasted the fight");
     ASSERT_TRUE(RunUntil([&] { return desert.labEntranceCamera->activeInHierarchy(); }, 4.0)) << "no lab reveal";
+    RunFor(1.0);
+    EXPECT_TRUE(Screenshot("desert-lab-reveal"));
     ASSERT_TRUE(RunUntil([&] { return Active("RobotCanvas"); }, 7.0));
     const eng::Vec3 door = desert.labEntranceParticle->transform().position();
     ASSERT_TRUE(WalkTo(door, [&] { return desert.labBoss && desert.labBoss->activeInHierarchy(); }, 60.0))
