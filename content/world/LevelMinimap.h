@@ -19,7 +19,7 @@ class TransformHandler;
 namespace content {
 
 /// Window part the map is drawn in: x, y, width, height, y from the top.
-inline constexpr eng::Vec4 kMinimapRect{0.015f, 0.37f, 0.15f, 0.25f};
+inline constexpr eng::Vec4 kMinimapRect{0.015f, 0.315f, 0.14f, 0.22f};  // under the score, over the stick
 
 /// The city's plan as map areas.
 minimap::MapPlan CityMapPlan(const CityLayout& layout);
