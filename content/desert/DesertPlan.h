@@ -23,8 +23,10 @@ inline constexpr eng::Vec3 kTreasure{-40, 0, -100};
 /// The teleport device back to the city, shown when the boss falls.
 inline constexpr eng::Vec3 kExitDevice{25, 0, -95};
 /// The desert mission's first mummies, between the arrival and the lab.
-inline constexpr std::array<eng::Vec3, 7> kMummies{{{-12, 0, -72}, {12, 0, -70}, {-25, 0, -55}, {25, 0, -52},
-                                                    {0, 0, -50}, {-15, 0, -35}, {15, 0, -33}}};
+/// A pack of four ahead of the arrival and three further on, each pack close enough that one
+/// area power can take it.
+inline constexpr std::array<eng::Vec3, 7> kMummies{{{-5, 0, -70}, {5, 0, -70}, {-2, 0, -64}, {3, 0, -75},
+                                                    {-6, 0, -45}, {6, 0, -45}, {0, 0, -40}}};
 /// Where replacement mummies rise.
 inline constexpr std::array<eng::Vec3, 6> kSpawnPoints{{{-45, 0, -50}, {45, 0, -50}, {-50, 0, -10}, {50, 0, -10},
                                                         {-30, 0, -70}, {30, 0, -70}}};

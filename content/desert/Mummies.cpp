@@ -57,7 +57,7 @@ eng::GameObject& MakeMummy(MummyRole role, const eng::Vec3& position, eng::Trans
     body.SetMass(boss ? 600.0f : 80.0f);
     body.SetConstraints(eng::kFreezeRotation);
     auto& receiver = root.AddComponent<game::DamageManager>();
-    receiver.HP = boss ? 2400 : 300;  // a power's 500 fells a mummy; the boss takes five
+    receiver.HP = boss ? 1400 : 300;  // a power's 500 fells a mummy; the boss takes three
     receiver.isMummyMission = role == MummyRole::Mission;
     receiver.isMummyEnemy = role == MummyRole::Plain;
     receiver.labBoss = boss;

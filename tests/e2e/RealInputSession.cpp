@@ -156,7 +156,9 @@ bool RealSessionTest::FightNearestByHand(double seconds, const TargetTest& isTar
     for (int frame = 0; frame < static_cast<int>(seconds * 60) && alive(); ++frame) {
         if (mm->isFailed || mm->isPlayed || !th->Robot->activeInHierarchy()) break;
         if (FlatDistance(enemy->transform().position(), th->Robot->transform().position()) > 6.0f) {
-            HoldOnly(WalkKeysToward(enemy->transform().position()));
+            std::set<std::string> keys = WalkKeysToward(enemy->transform().position());
+            if (sprintToTargets && !keys.empty()) keys.insert("left shift");
+            HoldOnly(keys);
             Tick();
             continue;
         }

@@ -66,6 +66,8 @@ protected:
         int byKey = 0, byClick = 0, started = 0;
         int total() const { return byKey + byClick; }
     } powersUsed;
+    /// FightNearestByHand runs (Shift held) to its target instead of walking.
+    bool sprintToTargets = false;
 
     static eng::Vec3 Flat(eng::Vec3 v);
     static float FlatDistance(eng::Vec3 a, eng::Vec3 b);

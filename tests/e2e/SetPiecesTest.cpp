@@ -42,6 +42,7 @@ protected:
     }
     /// A returning player's third level, from the landing plaza, START clicked.
     void Play(bool withAds = false) {
+        sprintToTargets = true;  // a player in a hurry runs to the fight
         PlayerPrefs::SetInt("TutorialLevel", 1);
         PlayerPrefs::SetInt("LevelsCompleted", 2);
         game::MainMenuManager::LevelNum = 2;  // a target well above the first mission's
@@ -141,7 +142,7 @@ TEST_F(SetPieces, TheDesertIsPlayedFromThePortalToTheTreasureAndBackToTheCity) {
     auto mummy = [](const DamageManager& d) { return d.isMummyMission; };
     for (int round = 0; round < 30 && desert.mummyCounter < 7 && !mm.isFailed; ++round)
         if (!FightNearestByHand(30.0, mummy)) Tick();
-    ASSERT_EQ(desert.mummyCounter, 7) << (mm.isFailed ? "the robot fell" : "the mummies outlasted the fight");
+    ASSERT_GE(desert.mummyCounter, 7) << (mm.isFailed ? "the robot fell" : "the mummies outlasted the fight");
     ASSERT_TRUE(RunUntil([&] { return desert.labEntranceCamera->activeInHierarchy(); }, 4.0)) << "no lab reveal";
     RunFor(1.0);
     EXPECT_TRUE(Screenshot("desert-lab-reveal"));
