@@ -20,6 +20,7 @@ inline constexpr int Enemy = 13;         ///< enemy robots, droids, dragons
 inline constexpr int Vehicle = 14;       ///< traffic and pedestrians
 inline constexpr int Pickup = 15;        ///< coins, diamonds, portals, stations, ramps' triggers
 inline constexpr int Effect = 16;        ///< transformation effects and celebrations (no collision)
+inline constexpr int Minimap = 30;       ///< the minimap's plan and markers: drawn by the minimap alone
 
 /// Bit mask of one layer.
 constexpr uint32_t Mask(int layer) { return 1u << layer; }

@@ -3,7 +3,9 @@
 #include "content/bodies/RobotRig.h"
 #include "engine/anim/ClipBuilder.h"
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 namespace content::RobotClips {
 namespace {
@@ -264,6 +266,61 @@ const std::map<std::string, ClipPtr>& EnemyClips() {
     return clips;
 }
 
+// --- Board riding: the robot's stances on the skateboard and the hoverboard ---
+
+/// Sideways on a board, knees bent by `depth`, arms out for balance, turned `yaw` at the hips.
+Stance Riding(float depth, float yaw, float lean) {
+    Stance s = Crouch(depth);
+    s.pelvis = {-depth * 0.2f, yaw, lean};
+    s.torso = {depth * 0.35f, -yaw * 0.5f, -lean};
+    s.head = {-8, -yaw * 0.4f, 0};
+    s.lUpper = {-15, 0, -60};
+    s.rUpper = {-15, 0, 60};
+    s.lFore = s.rFore = {-30, 0, 0};
+    return s;
+}
+
+ClipPtr BoardClip(const char* name, std::initializer_list<std::pair<float, Stance>> keys, bool loop) {
+    ClipBuilder b(name);
+    float end = 0;
+    for (const auto& [t, s] : keys) {
+        Key(b, t, s);
+        end = t;
+    }
+    b.Length(end);
+    if (loop) b.Loop();
+    return b.Build();
+}
+
+/// The board states of the player robot's controller and their bools "Skateboard", "Hoverboard".
+void AddBoardStates(eng::AnimatorController& c) {
+    c.AddBool("Skateboard");
+    c.AddBool("Hoverboard");
+    c.AddState("SkateBoardEnter",
+               BoardClip("SkateBoardEnter", {{0, Rest()}, {0.2f, Crouch(40)}, {0.45f, Riding(30, 60, 0)}}, false));
+    c.AddState("SkateBoardSprint", BoardClip("SkateBoardSprint",
+                                             {{0, Riding(30, 60, 4)}, {0.6f, Riding(38, 55, -4)}, {1.2f, Riding(30, 60, 4)}},
+                                             true));
+    c.AddState("SkateBoardJump", BoardClip("SkateBoardJump",
+                                           {{0, Riding(55, 60, 0)}, {0.25f, Riding(10, 70, 0)}, {0.7f, Riding(70, 80, 8)},
+                                            {1.4f, Riding(35, 60, 0)}},
+                                           false));
+    c.AddState("SkateExit", BoardClip("SkateExit", {{0, Riding(30, 60, 0)}, {0.25f, Crouch(25)}, {0.5f, Rest()}}, false));
+    c.AddState("HoverboardEnter",
+               BoardClip("HoverboardEnter", {{0, Rest()}, {0.25f, Crouch(45)}, {0.5f, Riding(35, 40, 0)}}, false));
+    c.AddState("HoverBoardSprint", BoardClip("HoverBoardSprint",
+                                             {{0, Riding(35, 40, 6)}, {0.9f, Riding(28, 45, -6)}, {1.8f, Riding(35, 40, 6)}},
+                                             true));
+    c.AddState("HoverboardExit",
+               BoardClip("HoverboardExit", {{0, Riding(35, 40, 0)}, {0.25f, Crouch(25)}, {0.5f, Rest()}}, false));
+    // Mounting settles into the ride; a trick lands back in it; stepping off ends on foot.
+    c.AddTransition("SkateBoardEnter", "SkateBoardSprint").ExitTime(1.0f).Duration(0.15f);
+    c.AddTransition("HoverboardEnter", "HoverBoardSprint").ExitTime(1.0f).Duration(0.15f);
+    c.AddTransition("SkateBoardJump", "SkateBoardSprint").If("Skateboard").ExitTime(1.0f).Duration(0.2f);
+    c.AddTransition("SkateBoardJump", "HoverBoardSprint").If("Hoverboard").ExitTime(1.0f).Duration(0.2f);
+    for (const char* off : {"SkateExit", "HoverboardExit"}) c.AddTransition(off, "Idle").ExitTime(1.0f).Duration(0.15f);
+}
+
 }  // namespace
 
 ClipPtr Clip(const std::string& name) {
@@ -292,6 +349,7 @@ std::shared_ptr<eng::AnimatorController> RobotController() {
         for (const char* s : kPowerTriggers) c->AddState(s, Clip(s));
         for (const char* s : kPlayedPowers) c->AddState(s, Clip(s));
         for (const char* s : kDances) c->AddState(s, Clip(s));
+        AddBoardStates(*c);
         c->entryState = "Idle";
         // Locomotion by speed.
         c->AddTransition("Idle", "Walk").Greater("speed", 0.1f).Duration(0.2f);

@@ -36,7 +36,8 @@ eng::ClipPtr Clip(const std::string& name);
 /// Every player clip, by state name.
 const std::vector<eng::ClipPtr>& All();
 /// The player robot's controller: float "speed" (0 idle .. 1 sprint), triggers "Jump", "Shoot",
-/// "Melee" and the power triggers, bool "grounded" (default true); shared.
+/// "Melee" and the power triggers, bool "grounded" (default true), and the board states with
+/// their bools "Skateboard" and "Hoverboard"; shared.
 std::shared_ptr<eng::AnimatorController> RobotController();
 
 /// The enemy robot's clips: "Idle", "Run", "Shoot".

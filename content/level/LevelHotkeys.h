@@ -19,10 +19,11 @@ public:
     void Start() override;
     /// Presses, for each key that went down, the first of its buttons a tap would reach.
     void Update() override;
+    /// Gives `button` the key `key`, written on its label (set pieces built after the HUD).
+    void Bind(eng::GameObject& button, const std::string& key);
 
 private:
     void Bind(const char* path, const char* key, ButtonHotkey::Hint hint = ButtonHotkey::Hint::OnLabel);
-    void Bind(eng::GameObject& button, const std::string& key);
 
     std::vector<eng::Ref<ButtonHotkey>> bindings_;
 };

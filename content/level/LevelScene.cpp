@@ -1,6 +1,7 @@
 #include "content/level/LevelScene.h"
 
 #include "content/bodies/RobotBody.h"
+#include "content/city/CityMap.h"
 #include "content/city/CityBuilder.h"
 #include "content/combat/CityPickups.h"
 #include "content/combat/EnemyRobots.h"
@@ -12,6 +13,7 @@
 #include "content/level/EnemyJets.h"
 #include "content/droids/Droids.h"
 #include "content/level/LevelForms.h"
+#include "content/level/LevelHotkeys.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
 #include "content/level/LevelTuning.h"
@@ -19,6 +21,7 @@
 #include "content/opening/TutorialArea.h"
 #include "content/skies/Skies.h"
 #include "content/traffic/CityTraffic.h"
+#include "content/world/LevelSetPieces.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -141,6 +144,17 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
         // opening are tests of the level itself, which start at once.)
         if (!game::GameEnable::TutorialPending() && mm.objectivePanel)
             mm.objectivePanel->AddComponent<game::ObjectiveHold>();
+    }
+    // The set pieces round the fight: missions, the desert, the boards and the minimap.
+    if (const CityMap* plan = city ? city->GetComponent<CityMap>() : nullptr; plan && plan->layout) {
+        // The scene is still being built, so nothing can be found by name yet: the score block
+        // sits on the HUD canvas that carries the hotkeys.
+        eng::Transform* hud = mm.scorePanel ? mm.scorePanel->transform().parent() : nullptr;
+        eng::Ref<LevelHotkeys> keys(hud ? hud->gameObject().GetComponent<LevelHotkeys>() : nullptr);
+        BuildLevelSetPieces({mm, th, spawner, *plan->layout, places.spawn, character, &start.transform(),
+                             [keys](eng::GameObject& button, const std::string& key) {
+                                 if (keys) keys->Bind(button, key);
+                             }});
     }
 }
 

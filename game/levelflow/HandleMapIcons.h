@@ -1,4 +1,5 @@
-// The minimap icons of the mission givers, switched off while a mission runs.
+// The minimap icons of the mission givers: shown every time the givers come back (enabled) and
+// switched off while a mission runs.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -10,16 +11,12 @@ namespace game {
 
 class HandleMapIcons : public eng::Behaviour {
 public:
-    std::vector<eng::Ref<eng::GameObject>> icons;  ///< one per giver
+    std::vector<eng::Ref<eng::GameObject>> icon;  ///< one minimap marker per giver
+    eng::Ref<eng::GameObject> marker;             ///< kept for the designer; not used
 
-    void DisableIcons() { SetIcons(false); }
-    void EnableIcons() { SetIcons(true); }
-
-private:
-    void SetIcons(bool shown) {
-        for (auto& icon : icons)
-            if (icon) icon->SetActive(shown);
-    }
+    void OnEnable() override;
+    /// Switches every marker off (a mission was accepted).
+    void DisableIcons();
 };
 
 }  // namespace game

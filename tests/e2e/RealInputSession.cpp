@@ -118,10 +118,14 @@ void RealSessionTest::SwitchTo(const std::string& key, game::playerstate form) {
 }
 
 eng::GameObject* RealSessionTest::NearestEnemyTo(eng::Vec3 at) {
+    return NearestEnemyTo(at, [](const game::DamageManager& d) { return d.isEnemy; });
+}
+
+eng::GameObject* RealSessionTest::NearestEnemyTo(eng::Vec3 at, const TargetTest& isTarget) {
     eng::GameObject* best = nullptr;
     float bestDistance = 1e30f;
     for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>()) {
-        if (!d->isEnemy || d->isDead || d->HP <= 0 || !d->gameObject().activeInHierarchy()) continue;
+        if (!isTarget(*d) || d->isDead || d->HP <= 0 || !d->gameObject().activeInHierarchy()) continue;
         const float dist = FlatDistance(d->transform().position(), at);
         if (dist < bestDistance) bestDistance = dist, best = &d->gameObject();
     }
@@ -129,10 +133,14 @@ eng::GameObject* RealSessionTest::NearestEnemyTo(eng::Vec3 at) {
 }
 
 bool RealSessionTest::FightNearestByHand(double seconds) {
+    return FightNearestByHand(seconds, [](const game::DamageManager& d) { return d.isEnemy; });
+}
+
+bool RealSessionTest::FightNearestByHand(double seconds, const TargetTest& isTarget) {
     MainManager* mm = MainManager::instance;
     TransformHandler* th = TransformHandler::instance;
     if (!mm || !th || !th->Robot) return false;
-    eng::GameObject* first = NearestEnemyTo(th->Robot->transform().position());
+    eng::GameObject* first = NearestEnemyTo(th->Robot->transform().position(), isTarget);
     if (!first) return false;
     eng::Ref<eng::GameObject> enemy = *first;
     auto alive = [&] {
@@ -148,7 +156,9 @@ bool RealSessionTest::FightNearestByHand(double seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60) && alive(); ++frame) {
         if (mm->isFailed || mm->isPlayed || !th->Robot->activeInHierarchy()) break;
         if (FlatDistance(enemy->transform().position(), th->Robot->transform().position()) > 6.0f) {
-            HoldOnly(WalkKeysToward(enemy->transform().position()));
+            std::set<std::string> keys = WalkKeysToward(enemy->transform().position());
+            if (sprintToTargets && !keys.empty()) keys.insert("left shift");
+            HoldOnly(keys);
             Tick();
             continue;
         }

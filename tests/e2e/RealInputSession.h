@@ -9,13 +9,21 @@
 #include "engine/core/Math.h"
 #include "game/transform/TransformHandler.h"
 
+#include <functional>
 #include <set>
 #include <string>
+
+namespace game {
+class DamageManager;
+}
 
 namespace e2e {
 
 class RealSessionTest : public RealInputTest {
 protected:
+    /// Which damage receivers a fight goes for.
+    using TargetTest = std::function<bool(const game::DamageManager&)>;
+
     void TearDown() override;
 
     /// A player who has done the tutorial, in the menu.
@@ -43,8 +51,12 @@ protected:
     /// its number key and the next by a click on its button, until it falls; false when it did
     /// not within `seconds` (or the level ended first).
     bool FightNearestByHand(double seconds);
+    /// The same for the nearest standing target that `isTarget` picks (mummies, a boss).
+    bool FightNearestByHand(double seconds, const TargetTest& isTarget);
     /// The nearest enemy robot still standing, or nullptr.
     static eng::GameObject* NearestEnemyTo(eng::Vec3 at);
+    /// The nearest standing target `isTarget` picks, or nullptr.
+    static eng::GameObject* NearestEnemyTo(eng::Vec3 at, const TargetTest& isTarget);
     /// The text of the tutorial hint showing now, lower case; empty when none shows.
     static std::string ShownTutorialHint();
 
@@ -54,6 +66,8 @@ protected:
         int byKey = 0, byClick = 0, started = 0;
         int total() const { return byKey + byClick; }
     } powersUsed;
+    /// FightNearestByHand runs (Shift held) to its target instead of walking.
+    bool sprintToTargets = false;
 
     static eng::Vec3 Flat(eng::Vec3 v);
     static float FlatDistance(eng::Vec3 a, eng::Vec3 b);
