@@ -25,19 +25,22 @@ namespace {
 /// The ladder's goals: seconds of driving, and whether the goal pays diamonds.
 constexpr std::array<float, 5> kGoalSeconds{60, 120, 180, 240, 300};
 constexpr std::array<bool, 5> kGoalDiamonds{false, true, false, true, false};
-constexpr eng::Vec2 kBarSize{620, 26};
+constexpr eng::Vec2 kBarSize{600, 24};
 
 }  // namespace
 
 void BuildDriveRewards(eng::GameObject& drivingCanvas) {
-    // Under the health bars at the top centre, clear of the counters and the steering.
-    eng::Image& panel = Rounded("DriveRewards", drivingCanvas.transform(), kOverlay, {0.5f, 1}, {720, 120},
-                                {0, -270 - kBannerBand});
-    panel.raycastTarget = false;
-    auto& ladder = panel.gameObject().AddComponent<game::SlidersHandler>();
+    // The ladder counts while the driving HUD is shown; its panel comes up with the first goal,
+    // under the health bars at the top centre, clear of the counters and the steering.
+    eng::RectTransform& host = eng::CreateUiObject("DriveRewards", drivingCanvas.transform());
+    host.StretchToParent();
+    auto& ladder = host.gameObject().AddComponent<game::SlidersHandler>();
     ladder.rewardTime.assign(kGoalSeconds.begin(), kGoalSeconds.end());
+    eng::Image& panel = Rounded("Panel", host.transform(), kOverlay, {0.5f, 1}, {680, 110}, {0, -270 - kBannerBand});
+    panel.raycastTarget = false;
+    panel.gameObject().SetActive(false);
 
-    eng::Text& goal = LabelAt("GoalText", panel.transform(), "", 28, eng::Color::White(), {0.5f, 1}, {700, 40}, {0, -26});
+    eng::Text& goal = LabelAt("GoalText", panel.transform(), "", 28, eng::Color::White(), {0.5f, 1}, {660, 40}, {0, -24});
     goal.raycastTarget = false;
     ladder.objectiveText = goal;
     ladder.textObj = goal.gameObject();
@@ -45,7 +48,7 @@ void BuildDriveRewards(eng::GameObject& drivingCanvas) {
 
     eng::Slider& bar = eng::CreateSlider("RewardSlider", panel.transform(), kBarSize, 0, kGoalSeconds.back(), 0);
     bar.interactable = false;
-    bar.GetComponent<eng::RectTransform>()->PinTo({0.5f, 0}, kBarSize, {0, 34});
+    bar.GetComponent<eng::RectTransform>()->PinTo({0.5f, 0}, kBarSize, {0, 30});
     ladder.rewardSlider = bar;
     for (size_t k = 0; k < kGoalSeconds.size(); ++k) {
         // A goal's marker sits on the bar at its time and pulses until it is paid.
@@ -58,7 +61,6 @@ void BuildDriveRewards(eng::GameObject& drivingCanvas) {
         ladder.rewardGA.push_back(&pulse);
     }
     bar.gameObject().SetActive(false);
-    // The panel stays up while driving; it is empty until the first goal is announced.
     ladder.objectivePanel = panel.gameObject();
 }
 

@@ -41,6 +41,8 @@ void BuildSidePanels(MenuParts& parts);
 void BuildSpinWheel(MenuParts& parts, eng::GameObject& panel);
 /// The daily reward calendar in the menu's dailyRewardsPanel, with its result and offers.
 void BuildDailyRewards(MenuParts& parts);
+/// The cross-promotion icon on the main menu.
+void BuildPromoIcon(MenuParts& parts);
 /// The confirmation pop-up for rate, more games, privacy and exit.
 void BuildPopUp(MenuParts& parts);
 

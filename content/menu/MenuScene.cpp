@@ -42,6 +42,7 @@ void BuildMenuScene(eng::SceneBuild& build) {
     build.Step([parts] {
         BuildSidePanels(*parts);
         BuildDailyRewards(*parts);
+        BuildPromoIcon(*parts);
         BuildPopUp(*parts);
     });
 }

@@ -20,8 +20,6 @@ int HighestUnlocked(int modeIndex) {
     return key ? eng::PlayerPrefs::GetInt(key, 0) : 0;
 }
 
-namespace {
-
 // Balances live in 32-bit ints: a sum past the top would wrap to a huge debt, and a negative
 // balance (a store edited by hand, an unchecked spender) would lock every price. Both are held
 // at their bounds instead.
@@ -31,8 +29,6 @@ int AddTo(const char* key, int amount, int fallback) {
     eng::PlayerPrefs::SetInt(key, value);
     return value;
 }
-
-}  // namespace
 
 int AddCash(int amount, int fallback) { return AddTo(SaveKeys::Cash, amount, fallback); }
 

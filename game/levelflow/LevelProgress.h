@@ -15,5 +15,7 @@ int HighestUnlocked(int modeIndex);
 int AddCash(int amount, int fallback = 0);
 /// The same for diamonds.
 int AddDiamonds(int amount, int fallback = 0);
+/// The same for any saved whole number that is a balance (a daily reward card names its key).
+int AddTo(const char* key, int amount, int fallback = 0);
 
 }  // namespace game::LevelProgress

@@ -1,10 +1,9 @@
 #include "game/menu/DailyRewards.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/behaviours/RunInstance.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,28 +21,11 @@ const eng::OpTable& DailyRewards::Ops() const {
     return table;
 }
 
-DailyRewards& DailyRewards::instance() {
-    if (_instance) return *_instance;
-    if (DailyRewards* found = eng::FindObjectOfType<DailyRewards>(true)) {
-        _instance = found;
-        return *found;
-    }
-    eng::GameObject& host = eng::GameObject::Create("DailyRewards");
-    return host.AddComponent<DailyRewards>();  // Awake publishes it and keeps it across loads
-}
+DailyRewards& DailyRewards::instance() { return RunInstance::FindOrCreate(_instance, "DailyRewards"); }
 
-void DailyRewards::Awake() {
-    if (_instance && _instance != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    if (!transform().parent()) eng::DontDestroyOnLoad(gameObject());
-}
+void DailyRewards::Awake() { RunInstance::Claim(_instance, *this); }
 
-void DailyRewards::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void DailyRewards::OnDestroy() { RunInstance::Release(_instance, *this); }
 
 void DailyRewards::EnsureClock() {
     if (isInitialized) return;

@@ -1,10 +1,10 @@
 #include "game/menu/DailyRewardsInterface.h"
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/behaviours/Show.h"
+#include "game/levelflow/LevelProgress.h"
 #include "game/menu/DailyRewardUI.h"
 #include "game/menu/DailyRewards.h"
 #include "game/menu/MainMenuManager.h"
@@ -18,11 +18,9 @@
 namespace game {
 namespace {
 
-/// Adds `amount` to the saved key `pref` (missing reads 0), saturating like every balance.
+/// Adds `amount` to the saved key `pref` (missing reads 0), held in range like every balance.
 void PayInto(const std::string& pref, int amount) {
-    if (pref.empty()) return;
-    const long long sum = static_cast<long long>(eng::PlayerPrefs::GetInt(pref, 0)) + amount;
-    eng::PlayerPrefs::SetInt(pref, static_cast<int>(std::clamp<long long>(sum, 0, 2147483647LL)));
+    if (!pref.empty()) LevelProgress::AddTo(pref.c_str(), amount, 0);
 }
 
 /// "hh:mm:ss" of the time left; hours run past 23 when the clock stands before the last claim.

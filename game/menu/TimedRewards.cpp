@@ -1,10 +1,9 @@
 #include "game/menu/TimedRewards.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/behaviours/RunInstance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,27 +12,11 @@ namespace game {
 
 using eng::PlayerPrefs;
 
-TimedRewards& TimedRewards::instance() {
-    if (_instance) return *_instance;
-    if (TimedRewards* found = eng::FindObjectOfType<TimedRewards>(true)) {
-        _instance = found;
-        return *found;
-    }
-    return eng::GameObject::Create("TimedRewards").AddComponent<TimedRewards>();
-}
+TimedRewards& TimedRewards::instance() { return RunInstance::FindOrCreate(_instance, "TimedRewards"); }
 
-void TimedRewards::Awake() {
-    if (_instance && _instance != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    if (!transform().parent()) eng::DontDestroyOnLoad(gameObject());
-}
+void TimedRewards::Awake() { RunInstance::Claim(_instance, *this); }
 
-void TimedRewards::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void TimedRewards::OnDestroy() { RunInstance::Release(_instance, *this); }
 
 void TimedRewards::Initialize() {
     isInitialized_ = true;
