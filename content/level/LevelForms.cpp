@@ -34,7 +34,8 @@ void MakePlayerBody(eng::GameObject& body) {
     receiver.fire = fire;
 }
 
-/// Wheels found by the names the body kit gives them; the front pair steers, the rear drives.
+}  // namespace
+
 void MakeDrivable(eng::GameObject& body) {
     auto& car = body.AddComponent<vehicle::CarController>();
     for (const char* name : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
@@ -46,6 +47,8 @@ void MakeDrivable(eng::GameObject& body) {
         car.AddWheel(*wheel, front, !front, !front, t->childCount() > 0 ? t->GetChild(0) : nullptr);
     }
 }
+
+namespace {
 
 eng::GameObject& Hidden(eng::GameObject& go) {
     go.SetActive(false);
