@@ -2,6 +2,7 @@
 
 #include "content/city/CityScene.h"
 #include "content/garage/Garage.h"
+#include "content/highway/HighwayScene.h"
 #include "content/level/LevelScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/physicsdemo/PhysicsDemo.h"
@@ -23,12 +24,13 @@ struct Entry {
     void (*registerScene)();
 };
 
-// The game's three scenes (build indexes 0, 1, 2), then the tool scenes.
+// The game's scenes (build indexes 0 to 3), then the tool scenes.
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries{
         {game::GameScenes::Splash, &content::RegisterSplashScene},
         {game::GameScenes::Menu, &content::RegisterMenuScene},
         {game::GameScenes::Level, &content::RegisterLevelScene},
+        {game::GameScenes::Highway, &content::RegisterHighwayScene},
         {"showroom", &content::RegisterShowroom},
         {"physicsdemo", &content::RegisterPhysicsDemo},
         {"city", &content::RegisterCityScene},

@@ -1,4 +1,4 @@
-// The game's three scenes by name and build index, so the code that registers a scene and the
+// The game's scenes by name and build index, so the code that registers a scene and the
 // code that loads it cannot drift apart. Saved data and analytics never see these names.
 #pragma once
 
@@ -11,5 +11,8 @@ inline constexpr int MenuIndex = 1;
 /// The level scene: it serves every mode and every level.
 inline constexpr const char* Level = "GamePlayBackUp";
 inline constexpr int LevelIndex = 2;
+/// The highway racing game of mode 2, opened from the menu's racing panel.
+inline constexpr const char* Highway = "HighwayRush";
+inline constexpr int HighwayIndex = 3;
 
 }  // namespace game::GameScenes

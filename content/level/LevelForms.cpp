@@ -40,6 +40,8 @@ void MakeDrivable(eng::GameObject& body) {
     }
 }
 
+namespace {
+
 eng::GameObject& Hidden(eng::GameObject& go) {
     go.SetActive(false);
     return go;

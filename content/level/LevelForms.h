@@ -9,7 +9,15 @@ class MainManager;
 class TransformHandler;
 }  // namespace game
 
+namespace eng {
+class GameObject;
+}
+
 namespace content {
+
+/// Makes a car or bus body drivable: a CarController on the wheels the body kit named; the
+/// front pair steers, the rear drives and holds the handbrake.
+void MakeDrivable(eng::GameObject& body);
 
 /// Builds the bodies of `character` at `spawn` and hands them to the two managers.
 void BuildLevelForms(game::MainManager& mm, game::TransformHandler& th, int character, const eng::Vec3& spawn);

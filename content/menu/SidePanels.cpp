@@ -3,6 +3,7 @@
 #include "content/uikit/UiKit.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuTuning.h"
+#include "content/highway/RoadrushPanel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -51,18 +52,8 @@ void BuildSidePanels(MenuParts& parts) {
     eng::Ref<game::MainMenuManager> menu(m);
     eng::Transform& root = parts.canvas->transform();
 
-    // Mode 2's panel: the highway racing game is a later piece of work, and the panel says so.
-    eng::Image& road = Backdrop("RoadrushPanel", root, eng::Color::White(), false);
-    road.sprite = eng::Sprites::Gradient({0.1f, 0.3f, 0.5f}, {0.02f, 0.06f, 0.12f});
-    m.roadrushPanel = road.gameObject();
-    Label("Title", road.transform(), "HIGHWAY RUSH", 90, {1400, 130}, {0, 220}, kAccent);
-    Label("Message", road.transform(),
-          "The highway racing game is not built yet. It arrives in a later update; until then pick another mode.", 40,
-          {1300, 200}, {0, 20});
-    eng::Ref<eng::GameObject> roadRef(road.gameObject());
-    Btn("BackButton", road.transform(), "BACK", {300, 100}, {0, -250}, kGrey, [roadRef] {
-        if (roadRef) roadRef->SetActive(false);
-    });
+    // Mode 2's panel: the entry to the highway racing game.
+    m.roadrushPanel = content::highway::BuildRoadrushPanel(root);
 
     // The spin wheel panel: the prize wheel, its offers and its results.
     eng::Image& wheel = Backdrop("FortuneWheel", root, eng::Color::White(), false);

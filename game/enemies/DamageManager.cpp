@@ -13,6 +13,7 @@
 #include "packages/character/AIShooter.h"
 #include "packages/character/Health.h"
 #include "packages/character/ThirdPersonController.h"
+#include "packages/highway/TrafficCar.h"
 #include "packages/weapons/PooledObject.h"
 
 namespace game {
@@ -159,7 +160,9 @@ void DamageManager::Remove() {
         eng::Destroy(gameObject());
     } else if (isHighwayTraffic) {
         // The highway game reuses its cars: the root goes quiet instead of away.
-        gameObject().transform().root().gameObject().SetActive(false);
+        eng::GameObject& root = gameObject().transform().root().gameObject();
+        if (auto* car = root.GetComponent<highway::TrafficCar>()) car->immobilized = true;
+        root.SetActive(false);
     }
 }
 

@@ -53,7 +53,7 @@ void CarAudio::Awake() {
 void CarAudio::Update() {
     const CarController* car = car_.get();
     if (!car) return;
-    const VehicleSettings& s = VehicleSettings::Instance();
+    const VehicleSettings& s = VehicleSettings::Of(*this);
     if (eng::AudioSource* e = engine_.get()) {
         const float load = car->engineLoad();
         e->pitch = eng::Mathf::Lerp(idlePitch, redLinePitch, load);
@@ -73,7 +73,7 @@ void CarAudio::OnCollisionEnter(const eng::Collision& collision) {
     ++crashes_;
     if (eng::AudioSource* c = crash_.get()) {
         const float share = eng::Mathf::Clamp01(impact / (crashSpeed * 4.0f));
-        c->volume = VehicleSettings::Instance().crashVolume;
+        c->volume = VehicleSettings::Of(*this).crashVolume;
         c->PlayOneShot(c->clip, share);
     }
 }

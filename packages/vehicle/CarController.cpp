@@ -123,7 +123,7 @@ void CarController::ReadInput() {
 
 void CarController::ShiftGears(float kmh) {
     const float band = maxSpeed / static_cast<float>(std::max(1, gearCount));
-    if (!VehicleSettings::Instance().automaticGears) {
+    if (!VehicleSettings::Of(*this).automaticGears) {
         rpmShare_ = eng::Mathf::Clamp01((kmh - band * static_cast<float>(gear_ - 1)) / band);
         return;
     }
@@ -142,7 +142,7 @@ void CarController::FixedUpdate() {
     currentSpeed = speed_;
 
     // Reverse: brake held with the car at rest backs it up; gas at rest goes forward again.
-    if (VehicleSettings::Instance().automaticReverse) {
+    if (VehicleSettings::Of(*this).automaticReverse) {
         if (!reversing_ && brakeIn_ > 0.1f && gasIn_ < 0.1f && forwardVelocity_ < kAtRest) reversing_ = true;
         else if (reversing_ && gasIn_ > 0.1f && forwardVelocity_ > -kAtRest) reversing_ = false;
     }
@@ -152,7 +152,7 @@ void CarController::FixedUpdate() {
     ApplyToWheels(eng::Time::fixedDeltaTime);
 
     if (downforce > 0.0f) body->AddForce(-transform().up() * (downforce * forwardVelocity_ * forwardVelocity_));
-    const float maxSpin = VehicleSettings::Instance().maxAngularVelocity;
+    const float maxSpin = VehicleSettings::Of(*this).maxAngularVelocity;
     const eng::Vec3 w = body->angularVelocity();
     if (maxSpin > 0.0f && glm::length(w) > maxSpin) body->SetAngularVelocity(glm::normalize(w) * maxSpin);
 }

@@ -13,7 +13,7 @@ void DriveButton::OnDisable() {
 }
 
 void DriveButton::Update() {
-    const VehicleSettings& s = VehicleSettings::Instance();
+    const VehicleSettings& s = VehicleSettings::Of(*this);
     const bool held = isHeld();
     const float rate = held ? (slowRamp ? 1.0f : s.buttonSensitivity) : s.buttonGravity;
     input_ = eng::Mathf::MoveTowards(input_, held ? 1.0f : 0.0f, rate * eng::Time::deltaTime);

@@ -85,7 +85,7 @@ MobileControls& MobileControls::Create(const std::string& canvasName) {
     stick.knob = knob.GetComponent<eng::RectTransform>();
     c.steerStick = &stick;
 
-    c.ShowForMode(VehicleSettings::Instance().mobileInputMode);
+    c.ShowForMode(VehicleSettings::Of(c).mobileInputMode);
     return c;
 }
 
@@ -94,7 +94,7 @@ float MobileControls::brakeInput() const { return InputOf(brake); }
 float MobileControls::handbrakeInput() const { return InputOf(handbrake); }
 
 float MobileControls::steerInput() const {
-    const VehicleSettings& s = VehicleSettings::Instance();
+    const VehicleSettings& s = VehicleSettings::Of(*this);
     switch (s.mobileInputMode) {
         case MobileInputMode::Buttons: return InputOf(steerRight) - InputOf(steerLeft);
         case MobileInputMode::Tilt: return eng::Mathf::Clamp(eng::Input::GetAxis(s.tiltAxis) * s.gyroSensitivity, -1.0f, 1.0f);
@@ -114,7 +114,7 @@ void MobileControls::SetSteerSlowRamp(bool on) {
 }
 
 void MobileControls::Update() {
-    const MobileInputMode mode = VehicleSettings::Instance().mobileInputMode;
+    const MobileInputMode mode = VehicleSettings::Of(*this).mobileInputMode;
     if (!shownOnce_ || mode != shownMode_) ShowForMode(mode);
 }
 

@@ -10,7 +10,7 @@
 namespace vehicle {
 
 float SteeringWheel::input() const {
-    const float maxAngle = VehicleSettings::Instance().steeringWheelMaxAngle;
+    const float maxAngle = VehicleSettings::Of(*this).steeringWheelMaxAngle;
     return maxAngle > 0.0f ? eng::Mathf::Clamp(angle_ / maxAngle, -1.0f, 1.0f) : 0.0f;
 }
 
@@ -35,7 +35,7 @@ void SteeringWheel::OnBeginDrag(const eng::PointerEvent& e) {
 void SteeringWheel::OnDrag(const eng::PointerEvent& e) {
     if (!dragging_) OnBeginDrag(e);
     const float now = PointerAngle(e);
-    const float maxAngle = VehicleSettings::Instance().steeringWheelMaxAngle;
+    const float maxAngle = VehicleSettings::Of(*this).steeringWheelMaxAngle;
     angle_ = eng::Mathf::Clamp(angle_ + eng::Mathf::DeltaAngle(lastPointerAngle_, now), -maxAngle, maxAngle);
     lastPointerAngle_ = now;
     PlaceMarker();
@@ -50,7 +50,7 @@ void SteeringWheel::OnDisable() {
 
 void SteeringWheel::Update() {
     if (dragging_ || angle_ == 0.0f) return;
-    angle_ = eng::Mathf::MoveTowards(angle_, 0.0f, VehicleSettings::Instance().steeringWheelReturnSpeed * eng::Time::deltaTime);
+    angle_ = eng::Mathf::MoveTowards(angle_, 0.0f, VehicleSettings::Of(*this).steeringWheelReturnSpeed * eng::Time::deltaTime);
     PlaceMarker();
 }
 

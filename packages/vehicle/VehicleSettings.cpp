@@ -1,12 +1,19 @@
 #include "packages/vehicle/VehicleSettings.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "packages/vehicle/HighwayVehicleSettings.h"
 
 namespace vehicle {
 
 VehicleSettings& VehicleSettings::Instance() {
     static VehicleSettings settings;
     return settings;
+}
+
+const VehicleSettings& VehicleSettings::Of(const eng::Component& user) {
+    const auto* source = user.gameObject().GetComponentInParent<VehicleSettingsSource>();
+    return source && source->settings ? *source->settings : Instance();
 }
 
 void VehicleSettings::SetMobileInputMode(int mode) {

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace eng {
+class Component;
+}
+
 namespace vehicle {
 
 /// Which on-screen controls steer (the pedals are always shown).
@@ -13,6 +17,9 @@ class VehicleSettings {
 public:
     /// The shared settings, made with the defaults on first use.
     static VehicleSettings& Instance();
+    /// The settings `user` reads: those of the nearest VehicleSettingsSource on its object or a
+    /// parent (the highway copy's cars and controls), else Instance().
+    static const VehicleSettings& Of(const eng::Component& user);
 
     /// Steering controls shown; default Buttons.
     MobileInputMode mobileInputMode = MobileInputMode::Buttons;

@@ -1,0 +1,10 @@
+#include "packages/vehicle/HighwayVehicleSettings.h"
+
+namespace vehicle {
+
+HighwayVehicleProfile& HighwayVehicleSettings() {
+    static HighwayVehicleProfile profile;
+    return profile;
+}
+
+}  // namespace vehicle
