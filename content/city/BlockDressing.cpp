@@ -13,32 +13,41 @@ using eng::Vec3;
 
 constexpr int kPoleSegments = 6;
 
-void StreetLight(eng::MeshBuilder& props, eng::MeshBuilder& glow, const Vec3& foot, float facingYaw) {
-    props.Cylinder(0.12f, 7.0f, CityPalette::kPole, eng::Pose(foot + Vec3(0, 3.5f, 0)), kPoleSegments);
+/// The near props and their far copy, built side by side.
+struct PropBuilders {
+    eng::MeshBuilder props, glow;        // near
+    eng::MeshBuilder farProps, farGlow;  // far
+};
+
+void StreetLight(PropBuilders& b, const Vec3& foot, float facingYaw) {
+    b.props.Cylinder(0.12f, 7.0f, CityPalette::kPole, eng::Pose(foot + Vec3(0, 3.5f, 0)), kPoleSegments);
     const Vec3 arm = eng::Pose({0, 0, 0}, {0, facingYaw, 0}) * eng::Vec4(0, 0, 1.0f, 0);
-    props.Box({0.15f, 0.15f, 2.0f}, CityPalette::kPole, eng::Pose(foot + Vec3(0, 7.0f, 0) + arm, {0, facingYaw, 0}));
-    glow.Box({0.5f, 0.2f, 0.8f}, Color::White(), eng::Pose(foot + Vec3(0, 6.85f, 0) + arm * 1.8f, {0, facingYaw, 0}));
+    b.props.Box({0.15f, 0.15f, 2.0f}, CityPalette::kPole, eng::Pose(foot + Vec3(0, 7.0f, 0) + arm, {0, facingYaw, 0}));
+    const eng::Mat4 head = eng::Pose(foot + Vec3(0, 6.85f, 0) + arm * 1.8f, {0, facingYaw, 0});
+    b.glow.Box({0.5f, 0.2f, 0.8f}, Color::White(), head);
+    b.farGlow.Box({0.5f, 0.2f, 0.8f}, Color::White(), head);  // the lit heads still dot the streets at night
 }
 
-void Tree(eng::MeshBuilder& props, const Vec3& foot, float scale) {
-    props.Cylinder(0.25f * scale, 3.0f * scale, CityPalette::kTrunk, eng::Pose(foot + Vec3(0, 1.5f * scale, 0)), kPoleSegments);
-    props.Sphere(2.0f * scale, CityPalette::kLeaves, eng::Pose(foot + Vec3(0, 4.2f * scale, 0), {0, 0, 0}, {1, 0.85f, 1}), 8, 5);
+void Tree(PropBuilders& b, const Vec3& foot, float scale) {
+    b.props.Cylinder(0.25f * scale, 3.0f * scale, CityPalette::kTrunk, eng::Pose(foot + Vec3(0, 1.5f * scale, 0)), kPoleSegments);
+    const eng::Mat4 crown = eng::Pose(foot + Vec3(0, 4.2f * scale, 0), {0, 0, 0}, {1, 0.85f, 1});
+    b.props.Sphere(2.0f * scale, CityPalette::kLeaves, crown, 8, 5);
+    b.farProps.Sphere(2.0f * scale, CityPalette::kLeaves, crown, 4, 3);
 }
 
-void Bench(eng::MeshBuilder& props, const Vec3& foot, float yaw) {
+void Bench(eng::MeshBuilder& props, const Vec3& foot, float yaw) {  // too small to keep far off
     props.Box({2.0f, 0.12f, 0.6f}, CityPalette::kBench, eng::Pose(foot + Vec3(0, 0.5f, 0), {0, yaw, 0}));
     const Vec3 back = eng::Pose({0, 0, 0}, {0, yaw, 0}) * eng::Vec4(0, 0.85f, 0.28f, 0);
     props.Box({2.0f, 0.5f, 0.1f}, CityPalette::kBench, eng::Pose(foot + back, {0, yaw, 0}));
 }
 
 /// Lamps along the four sides of the sidewalk, heads leaning over the road.
-void Lamps(eng::MeshBuilder& props, eng::MeshBuilder& glow, const CityLayout& city, const CityBlock& b,
-           std::vector<Vec3>& feet) {
+void Lamps(PropBuilders& builders, const CityLayout& city, const CityBlock& b, std::vector<Vec3>& feet) {
     const CityTuning& t = city.tuning;
     const float y = t.sidewalkHeight, inset = 0.8f;
     const Vec2 lo = b.kerb.min + Vec2(inset), hi = b.kerb.max - Vec2(inset);
     auto light = [&](const Vec3& foot, float yaw) {
-        StreetLight(props, glow, foot, yaw);
+        StreetLight(builders, foot, yaw);
         feet.push_back(foot);
     };
     for (float x = lo.x + t.streetLightSpacing * 0.5f; x < hi.x; x += t.streetLightSpacing) {
@@ -72,21 +81,22 @@ BlockProps BuildBlockProps(const CityLayout& city, int blockIndex) {
     const CityBlock& block = city.blocks[static_cast<size_t>(blockIndex)];
     std::mt19937 rng(t.seed * 2654435761u + static_cast<uint32_t>(blockIndex) * 40503u);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    eng::MeshBuilder props, glow;
+    PropBuilders b;
+    eng::MeshBuilder& props = b.props;
     BlockProps out;
-    Lamps(props, glow, city, block, out.lampFeet);
+    Lamps(b, city, block, out.lampFeet);
     const float y = t.sidewalkHeight;
     const Vec2 c = block.inner.center();
     switch (block.kind) {
         case BlockKind::Buildings:
-            Tree(props, {c.x, y, c.y}, 1.2f);  // the courtyard tree
+            Tree(b, {c.x, y, c.y}, 1.2f);  // the courtyard tree
             break;
         case BlockKind::Park:
             for (float x = block.inner.min.x + 4; x < block.inner.max.x - 3; x += t.treeSpacing)
                 for (float z = block.inner.min.y + 4; z < block.inner.max.y - 3; z += t.treeSpacing) {
                     if (std::fabs(x - c.x) < 4 || std::fabs(z - c.y) < 4) continue;  // keep the paths clear
                     if (unit(rng) < 0.35f) continue;
-                    Tree(props, {x + (unit(rng) - 0.5f) * 3, y, z + (unit(rng) - 0.5f) * 3}, 0.8f + unit(rng) * 0.5f);
+                    Tree(b, {x + (unit(rng) - 0.5f) * 3, y, z + (unit(rng) - 0.5f) * 3}, 0.8f + unit(rng) * 0.5f);
                 }
             for (float side : {-1.0f, 1.0f}) {
                 Bench(props, {c.x + side * 8, y, c.y + 3.0f}, 0);
@@ -100,7 +110,8 @@ BlockProps BuildBlockProps(const CityLayout& city, int blockIndex) {
                 for (const Vec2& p : {Vec2(glm::mix(lo.x, hi.x, s), lo.y), Vec2(glm::mix(lo.x, hi.x, s), hi.y),
                                       Vec2(lo.x, glm::mix(lo.y, hi.y, s)), Vec2(hi.x, glm::mix(lo.y, hi.y, s))}) {
                     props.Box({2.5f, 0.8f, 2.5f}, CityPalette::kKerb, eng::Pose({p.x, y + 0.4f, p.y}));
-                    Tree(props, {p.x, y + 0.8f, p.y}, 0.6f);
+                    b.farProps.Box({2.5f, 0.8f, 2.5f}, CityPalette::kKerb, eng::Pose({p.x, y + 0.4f, p.y}));
+                    Tree(b, {p.x, y + 0.8f, p.y}, 0.6f);
                 }
             }
             for (int k = 0; k < 8; ++k) {
@@ -111,14 +122,18 @@ BlockProps BuildBlockProps(const CityLayout& city, int blockIndex) {
             break;
         }
         case BlockKind::Ramps:
-            for (float side : {-1.0f, 1.0f}) Tree(props, {c.x + side * 25.0f, y, c.y + side * 25.0f}, 1.0f);
+            for (float side : {-1.0f, 1.0f}) Tree(b, {c.x + side * 25.0f, y, c.y + side * 25.0f}, 1.0f);
             break;
     }
-    if (props.vertexCount() == 0 && glow.vertexCount() == 0) return out;
-    auto glowMesh = glow.Build("LampHeads");
-    props.NewSubMesh();
-    props.Append(*glowMesh);
-    out.mesh = props.Build("BlockProps" + std::to_string(blockIndex));
+    if (props.vertexCount() == 0 && b.glow.vertexCount() == 0) return out;
+    auto join = [](eng::MeshBuilder& solid, eng::MeshBuilder& glow, const std::string& name) {
+        auto glowMesh = glow.Build(name + "Glow");
+        solid.NewSubMesh();
+        solid.Append(*glowMesh);
+        return solid.Build(name);
+    };
+    out.mesh = join(props, b.glow, "BlockProps" + std::to_string(blockIndex));
+    out.farMesh = join(b.farProps, b.farGlow, "BlockPropsFar" + std::to_string(blockIndex));
     return out;
 }
 

@@ -1,6 +1,7 @@
 // What a block looks like besides its buildings: the raised sidewalk slab and its surface
 // (paving, lawn or plaza stone), and the small props (street lights, trees, benches, planters)
-// merged into one mesh per block so a block's props draw in two calls.
+// merged into one mesh per block so a block's props draw in two calls, and a far copy of them for
+// cameras high over the city: coarse trees, planters and lamp heads, without poles and benches.
 #pragma once
 
 #include "content/city/CityLayout.h"
@@ -16,9 +17,14 @@ void AppendBlockGround(eng::MeshBuilder& b, const CityLayout& city, const CityBl
 
 struct BlockProps {
     eng::MeshPtr mesh;                 ///< slot 0: props; slot 1: lamp heads (glow); nullptr when empty
+    eng::MeshPtr farMesh;              ///< the same slots seen from afar (kPropsFarDistance and more)
     std::vector<eng::Vec3> plazaSpots; ///< open points of a plaza where enemies stand
     std::vector<eng::Vec3> lampFeet;   ///< where each street light's pole meets the sidewalk
 };
+
+/// Metres from a block's props beyond which the far copy stands in: a tree is a dozen pixels
+/// across there at 1280x720, a pole or a bench under one.
+inline constexpr float kPropsFarDistance = 220.0f;
 
 /// The block's props, placed from the city's seed and the block's index.
 BlockProps BuildBlockProps(const CityLayout& city, int blockIndex);

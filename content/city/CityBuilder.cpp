@@ -189,7 +189,9 @@ void CityBuilder::BuildBlocks(int firstRow, int rows) {
         BlockProps props = BuildBlockProps(city, static_cast<int>(bi));
         if (props.mesh) {
             GameObject& dressing = Child("Props", go.transform());
-            StaticRenderer(dressing, props.mesh, {art_->props, art_->glow});
+            auto& dressed = StaticRenderer(dressing, props.mesh, {art_->props, art_->glow});
+            dressed.lodMesh = props.farMesh;
+            dressed.lodDistance = kPropsFarDistance;
             // The poles are solid, so cameras and bodies meet them rather than pass through.
             // One collider each on the props object keeps the city's object count down.
             for (const Vec3& foot : props.lampFeet) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GpuGarbage.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
 
@@ -287,7 +288,10 @@ void GLBackend::BindTexture(Texture* tex, GLenum unit) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         if (tex->linearFilter) {
-            glGenerateMipmap(GL_TEXTURE_2D);
+            const std::vector<MipLevel> mips = BuildMipChain(tex->width(), tex->height(), tex->pixels());
+            for (size_t level = 0; level < mips.size(); ++level)
+                glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, mips[level].width, mips[level].height, 0,
+                             GL_RGBA, GL_UNSIGNED_BYTE, mips[level].rgba.data());
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         } else {

@@ -17,6 +17,11 @@ public:
     bool isStatic = false;        ///< never moves: renderers sharing mesh and material are drawn in one instanced call
     bool castShadows = true;      ///< darkens what lies behind it from the sun
     bool receiveShadows = true;
+    /// Far detail: a camera farther than `lodDistance` metres from the bounds' centre draws
+    /// `lodMesh` instead of `mesh` (its sub-meshes use the same material slots), or nothing when
+    /// there is no lodMesh. 0 draws `mesh` at every distance. Shadows always use `mesh`.
+    float lodDistance = 0.0f;
+    MeshPtr lodMesh;
 
     /// Material of slot 0 (nullptr when there is none).
     MaterialPtr sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }

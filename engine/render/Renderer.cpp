@@ -188,19 +188,27 @@ void Renderer::PlanCamera(const Camera& cam, CameraPass& pass) {
 
     const Frustum frustum = Frustum::FromMatrix(pass.viewProjection);
     const auto& renderers = RenderWorld::Renderers();
+    // Past the fog's end every surface is drawn in the fog's colour, which is what lies behind
+    // it there too, so what stands wholly beyond it is left out.
+    const float fogOut = plan_.fog ? std::max(plan_.fogEnd, plan_.fogStart) : 0.0f;
     scratch_.clear();
     for (size_t i = 0; i < renderers.size(); ++i) {
         const MeshRenderer* r = renderers[i];
         if (!r->mesh || r->mesh->indices.empty()) continue;
         if (!InMask(cam.cullingMask, r->gameObject().layer)) continue;
-        if (!frustum.Intersects(worldBounds_[i])) continue;
+        const Bounds& b = worldBounds_[i];
+        if (!frustum.Intersects(b)) continue;
+        const float distance = glm::length(b.center - pass.position);
+        if (fogOut > 0 && glm::length(glm::max(glm::abs(pass.position - b.center) - b.extents, Vec3(0))) > fogOut) continue;
+        const bool far = r->lodDistance > 0 && distance > r->lodDistance;
+        const Mesh* mesh = far ? r->lodMesh.get() : r->mesh.get();
+        if (!mesh || mesh->indices.empty()) continue;
         ++stats_.renderersDrawn;
-        const float distance = glm::length(worldBounds_[i].center - pass.position);
-        const int subs = r->mesh->subMeshCount();
+        const int subs = mesh->subMeshCount();
         for (int s = 0; s < subs; ++s) {
             const Material* m = MaterialOrMissing(*r, s).get();  // kept alive by the renderer or MissingMaterial
             if (m->isSky()) continue;
-            scratch_.push_back({r, r->mesh.get(), m, s, distance, m->isTransparent(), r->isStatic && instancing});
+            scratch_.push_back({r, mesh, m, s, distance, m->isTransparent(), r->isStatic && instancing});
         }
     }
     auto opaqueEnd = std::stable_partition(scratch_.begin(), scratch_.end(), [](const Candidate& c) { return !c.transparent; });
@@ -293,7 +301,7 @@ void Renderer::AppendRuns(size_t first, size_t last, bool batch, bool (*sameRun)
         if (batch && head.isStatic)
             while (end < last && scratch_[end].isStatic && sameRun(head, scratch_[end])) ++end;
         DrawItem item;
-        item.mesh = head.renderer->mesh;
+        item.mesh = head.mesh == head.renderer->lodMesh.get() ? head.renderer->lodMesh : head.renderer->mesh;
         item.submesh = head.submesh;
         item.firstInstance = static_cast<uint32_t>(plan_.instances.size());
         item.instanceCount = static_cast<uint32_t>(end - i);

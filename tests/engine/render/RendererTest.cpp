@@ -245,5 +245,60 @@ TEST_F(RendererTest, MainCameraIsTheFirstEnabledTaggedOne) {
     EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{&plain});
 }
 
+TEST_F(RendererTest, FarRenderersDrawTheirFarMeshOrNothing) {
+    const MeshPtr coarse = MeshBuilder().Plane({1, 1}).Build("Coarse");
+    MakeCamera("Cam", {0, 0, 0}, {0, 0, 1}, true);
+    struct Case {
+        float z;
+        bool hasFarMesh;
+        const Mesh* drawn;  // nullptr: not drawn at all
+    };
+    const Case cases[] = {
+        {10, true, cube.get()},   {10, false, cube.get()},  // near: the full mesh
+        {80, true, coarse.get()}, {80, false, nullptr},     // far: the far mesh, or nothing
+    };
+    std::vector<MeshRenderer*> made;
+    for (const Case& c : cases) {
+        MeshRenderer& r = MakeCube("Prop", {c.hasFarMesh ? 2.0f : -2.0f, 0, c.z});
+        r.lodDistance = 50;
+        if (c.hasFarMesh) r.lodMesh = coarse;
+        made.push_back(&r);
+    }
+    MeshRenderer& plain = MakeCube("Plain", {0, 0, 200});  // no far detail: drawn at any distance
+    Tick(1);
+    const FramePlan& plan = renderer->lastFrame();
+    ASSERT_EQ(plan.passes.size(), 1u);
+    auto meshOf = [&](const MeshRenderer& r) -> const Mesh* {
+        for (const DrawItem& item : plan.passes[0].items)
+            for (uint32_t i = item.firstInstance; i < item.firstInstance + item.instanceCount; ++i)
+                if (plan.instanceOwners[i] == &r) return item.mesh.get();
+        return nullptr;
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(meshOf(*made[i]), cases[i].drawn) << "at " << cases[i].z << " m, far mesh " << cases[i].hasFarMesh;
+    EXPECT_EQ(meshOf(plain), cube.get());
+    EXPECT_EQ(renderer->stats().renderersDrawn, 4);
+}
+
+TEST_F(RendererTest, WhatStandsWhollyBeyondTheFogIsLeftOut) {
+    Camera& cam = MakeCamera("Cam", {0, 0, 0}, {0, 0, 1}, true);
+    cam.farClipPlane = 1000;
+    MeshRenderer& inside = MakeCube("Inside", {0, 0, 90});
+    MeshRenderer& beyond = MakeCube("Beyond", {0, 0, 150});
+    MeshRenderer& straddling = MakeCube("Straddling", {0, 0, 130});
+    straddling.transform().SetLocalScale({10, 10, 70});  // from 95 m to 165 m
+    RenderSettings::fogStartDistance = 50;
+    RenderSettings::fogEndDistance = 100;
+    for (bool fog : {true, false}) {
+        RenderSettings::fog = fog;
+        Tick(1);
+        const CameraPass* pass = PassOf(cam);
+        ASSERT_NE(pass, nullptr);
+        EXPECT_TRUE(pass->Draws(inside)) << "fog " << fog;
+        EXPECT_TRUE(pass->Draws(straddling)) << "fog " << fog;
+        EXPECT_EQ(pass->Draws(beyond), !fog) << "fog " << fog;
+    }
+}
+
 }  // namespace
 }  // namespace eng
