@@ -22,6 +22,10 @@ function(ironshift_module layer name)
     target_include_directories(${target} PUBLIC ${IRONSHIFT_INCLUDE_ROOTS}/${layer})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_compile_options(${target} PRIVATE ${IRONSHIFT_WARNINGS})
+    # The game's modules call into one another (the level flow and the forms, the modes and
+    # the level flow); static libraries that depend on each other in a ring must be listed
+    # round the ring more than twice for every symbol to be found whatever links them.
+    set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${IRONSHIFT_INCLUDE_ROOTS}/${layer})

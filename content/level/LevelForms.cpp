@@ -27,6 +27,8 @@ namespace {
 using game::MainManager;
 using game::TransformHandler;
 
+}  // namespace
+
 /// Wheels found by the names the body kit gives them; the front pair steers, the rear drives.
 void MakeDrivable(eng::GameObject& body) {
     auto& car = body.AddComponent<vehicle::CarController>();
