@@ -41,6 +41,7 @@ eng::GameObject& FlightCameraFor(const char* name, game::DroneMovement& flight, 
     cam.drones.push_back(flight);
     cam.distance = distance;
     cam.height = height;
+    cam.changeViewKey.clear();  // the level shows no view button, and a key must not act unseen
     rig.SetActive(false);
     return rig;
 }
