@@ -112,6 +112,7 @@ TEST_F(MissionsTest, ABusGiversMissionFliesTheSpaceshipAndHidesTheGiversAndTheir
     th.spaceShip = MakeObject("SpaceShip", nullptr, false);
     mm.acceptMission();
     EXPECT_EQ(th.currentState, playerstate::spaceShip) << "the bus giver's mission is flown";
+    th.ShowSpaceShipFromRobot();  // the transformation effect's last event
     EXPECT_TRUE(Shown(th.spaceShip));
     EXPECT_FALSE(Shown(mm.missionAssignPanel));
     EXPECT_TRUE(mm.isMissionAssigned);

@@ -48,7 +48,7 @@ TEST_F(WorldTriggersTest, EachTagReachesItsHandlerOnlyForTheBodyAndStateItAsks) 
         {"Skateboard", false, true, false, Saw::Nothing},
         {"Hoverboard", true, false, false, Saw::HoverPanel},
         {"SlopeStuntTrigger", false, true, false, Saw::Stunt},
-        {"Coin", true, false, false, Saw::Nothing},
+        {"Building", true, false, false, Saw::Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tag << (c.robot ? " robot" : " car") << (c.power ? " in a power" : ""));
