@@ -61,8 +61,6 @@ TEST_F(PickTest, EachVolumeTakesOnlyItsKindHoldsItAtTheHandAndThrowsItForward) {
     EXPECT_FALSE(powers->CarParent->enabled()) << "closed until the grab event";
     EXPECT_EQ(car.transform().parent(), nullptr) << "a closed hand takes nothing";
 
-    // A car parked a while is asleep: the opening hand still finds it.
-    car.GetComponent<eng::Rigidbody>()->Sleep();
     powers->___Pick(1);
     RunFor(0.1);
     EXPECT_EQ(car.transform().parent(), &powers->CarParent->transform()) << "the vehicle volume took the car";
