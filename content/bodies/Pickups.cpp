@@ -4,6 +4,7 @@
 #include "content/bodies/Spin.h"
 #include "content/city/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
@@ -161,6 +162,24 @@ eng::GameObject& MakeCrate() {
     }();
     static const auto paint = eng::Material::Create(Color::White(), "Crate");
     return Throwable("Crate", mesh, paint, {1.6f, 1.6f, 1.6f}, 300.0f);
+}
+
+eng::GameObject& MakeStuntRamp() {
+    static const eng::MeshPtr wedge = MeshBuilder().Wedge({1, 1, 1}).Build("StuntRamp");
+    static const auto paint = eng::Material::Create({0.95f, 0.55f, 0.15f}, "StuntRamp");
+    eng::GameObject& root = BodyKit::Root("StuntRamp", "Ground", Layers::Ground);
+    eng::GameObject& body = BodyKit::Part("Wedge", root.transform(), wedge, {paint});
+    body.transform().SetLocalScale({8, 3, 14});
+    // Its own triangles, so wheels and feet roll up the slope instead of meeting a box.
+    std::vector<int> indices(wedge->indices.begin(), wedge->indices.end());
+    body.AddComponent<eng::MeshCollider>().SetMesh(wedge->positions, indices);
+    eng::GameObject& lip = BodyKit::Point("RampTrigger", body.transform(), {0, 0.9f, 0.45f});
+    lip.layer = Layers::Pickup;
+    lip.tag = "Ramps";
+    auto& trigger = lip.AddComponent<eng::BoxCollider>();
+    trigger.SetSize({1.0f, 0.6f, 0.2f});
+    trigger.SetTrigger(true);
+    return root;
 }
 
 }  // namespace content

@@ -22,5 +22,8 @@ eng::GameObject& MakeMiniGunPickup();
 eng::GameObject& MakeParkedCar(int paint);
 /// A heavy crate the robot can pick up and throw, tag "Vehicle".
 eng::GameObject& MakeCrate();
+/// A stunt ramp, 8 wide, 3 high and 14 long, rising towards its forward, with the paying trigger
+/// (tag "Ramps") across its lip.
+eng::GameObject& MakeStuntRamp();
 
 }  // namespace content

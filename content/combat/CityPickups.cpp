@@ -69,8 +69,10 @@ void AddHealingCutscene(eng::GameObject& portal, game::HealthPortalScript& scrip
     eng::GameObject& glow = PowerEffects::Looping("Aura", pivot.transform(), {0, -1.5f, 0});
     portal.AddComponent<game::CutSceneEvents>();
     auto asset = std::make_shared<eng::TimelineAsset>();
-    asset->AddActivationTrack("Camera", pivot).Span(0, kHealingSeconds);
-    asset->AddActivationTrack("Glow", glow).Span(0, kHealingSeconds);
+    // The spans start just after 0 and end before the last frame: building the graph at the start
+    // evaluates time 0, and the camera must stay off until the portal is used.
+    asset->AddActivationTrack("Camera", pivot).Span(0.01f, kHealingSeconds - 0.05f).PostPlayback(eng::PostPlaybackState::Inactive);
+    asset->AddActivationTrack("Glow", glow).Span(0.01f, kHealingSeconds - 0.05f).PostPlayback(eng::PostPlaybackState::Inactive);
     asset->AddSignalTrack("End", portal).Signal(kHealingSeconds, "HealthCutsceneEnd");
     auto& director = portal.AddComponent<eng::PlayableDirector>();
     director.playOnAwake = false;
@@ -108,6 +110,13 @@ PickupPlan PlanCityPickups(const CityLayout& layout, const Vec3& start) {
         const float r = degrees * eng::Mathf::Deg2Rad;
         return At(layout, plazas[plaza] + Vec2{std::sin(r), std::cos(r)} * 9.0f);
     };
+    // A row of coins out from the landing spot, so the first ones are in sight at once.
+    if (!plazas.empty())
+        for (int k = 0; k < 5; ++k) {
+            const float r = 90.0f * eng::Mathf::Deg2Rad;
+            plan.coins.push_back(At(layout, plazas[0] + Vec2{std::sin(r), std::cos(r)} * (6.0f + 2.5f * static_cast<float>(k))));
+        }
+    if (!plazas.empty()) plan.ramps.push_back(At(layout, plazas[0] + Vec2{-24.0f, 0.0f}, 0.0f));
     for (size_t p = 0; p < plazas.size() && p < 4; ++p) {
         plan.diamonds.push_back(ring(p, 30));
         plan.miniGuns.push_back(ring(p, 150));
@@ -122,19 +131,16 @@ PickupPlan PlanCityPickups(const CityLayout& layout, const Vec3& start) {
     });
     for (size_t i = 0; i < low.size() && i < static_cast<size_t>(kRoofDiamonds); ++i)
         plan.diamonds.push_back(At(layout, low[i]->center, 0.0f) + Vec3{0, low[i]->size.y, 0});
-    // Stations at the far ends of the nearest stretches, at the kerb; props along the near ones.
-    for (size_t s = 0; s < stretches.size() && s < 3; ++s) {
-        const auto& [a, b] = stretches[s];
-        const Vec2 along = glm::normalize(b - a);
-        const Vec2 side{along.y, -along.x};
-        plan.stations.push_back(At(layout, (a + b) * 0.5f - side * (lane * 2.0f)));
-    }
-    for (size_t s = 0; s < stretches.size() && s < 6; ++s) {
-        const auto& [a, b] = stretches[s];
-        const Vec2 along = glm::normalize(b - a);
-        const Vec2 side{along.y, -along.x};
-        plan.cars.push_back(At(layout, a + (b - a) * 0.3f - side * lane, 0.05f));
-        plan.crates.push_back(At(layout, a + (b - a) * 0.7f - side * lane, 0.05f));
+    // Stations and props stand on the plazas, off the roads the traffic drives: a station in a
+    // corner a car can drive into, parked cars and crates around the open middle.
+    for (size_t p = 0; p < plazas.size() && p < 3; ++p) {
+        const float r = 210.0f * eng::Mathf::Deg2Rad;
+        plan.stations.push_back(At(layout, plazas[p] + Vec2{std::sin(r), std::cos(r)} * 28.0f));
+        for (float degrees : {0.0f, 120.0f}) {
+            const float a = degrees * eng::Mathf::Deg2Rad, c = (degrees + 60.0f) * eng::Mathf::Deg2Rad;
+            plan.cars.push_back(At(layout, plazas[p] + Vec2{std::sin(a), std::cos(a)} * 20.0f, 0.05f));
+            plan.crates.push_back(At(layout, plazas[p] + Vec2{std::sin(c), std::cos(c)} * 20.0f, 0.05f));
+        }
     }
     return plan;
 }
@@ -152,6 +158,7 @@ eng::GameObject& PlaceCityPickups(const PickupPlan& plan) {
         AddHealingCutscene(portal, script);
     }
     for (const Vec3& p : plan.stations) Put(MakeNitroStation(), t, p);
+    for (const Vec3& p : plan.ramps) Put(MakeStuntRamp(), t, p);
     int paint = 0;
     auto throwable = [](eng::GameObject& go, bool car) {
         // A thrown prop is a car kill when it dies, and sprays sparks where it lands.

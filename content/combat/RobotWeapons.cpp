@@ -3,6 +3,7 @@
 #include "content/bodies/BodyKit.h"
 #include "content/city/Layers.h"
 #include "content/combat/HideAfterShow.h"
+#include "content/combat/NitroRefill.h"
 #include "content/combat/WeaponHudBits.h"
 #include "content/combat/WeaponLooks.h"
 #include "content/sounds/SoundBank.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AimAssist.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/InventoryGun.h"
 #include "game/combat/LaserScript.h"
@@ -38,6 +40,7 @@ constexpr Vec3 kMiniGunMount{-0.95f, 2.3f, 1.0f}; // the left shoulder, so both 
 constexpr Vec3 kCarHold{0, 6.2f, 0.6f};           // a held car rides above the head
 constexpr Vec3 kEnemyHold{0, 3.2f, 3.2f};         // a held robot hangs in front of the chest
 constexpr float kLaserLength = 120.0f;
+constexpr float kRoundLifetime = 1.2f;            // seconds a round flies
 
 /// Rounds go through effects, pickups and the player's own bodies.
 constexpr uint32_t kShotMask = ~(Layers::Mask(Layers::Effect) | Layers::Mask(Layers::Pickup) |
@@ -49,8 +52,10 @@ weapons::Weapon WeaponOf(const RobotWeaponDef& def, eng::Transform& muzzle, eng:
     w.fireRate = def.fireRate;
     w.damage = def.damage;
     w.spread = def.spread;
-    w.bullet = WeaponLooks::Tracer(std::string(def.name) + "Round", def.color, def.speed, def.damage, 0.45f);
-    w.poolSize = 12;
+    w.bullet = WeaponLooks::Tracer(std::string(def.name) + "Round", def.color, def.speed, def.damage, 0.45f,
+                                      kRoundLifetime);
+    // Enough rounds for a full second and a bit of fire: the pool never has to reuse a live one.
+    w.poolSize = static_cast<int>(def.fireRate * kRoundLifetime) + 6;
     w.muzzle = muzzle;
     w.flash = flash;
     w.fireSound = SoundBank::Get().Clip(SoundBank::kGunshot);
@@ -70,6 +75,13 @@ eng::Prefab GunPrefab(const RobotWeaponDef& def) {
                 root.AddComponent<game::InventoryGun>();
                 return root;
             }};
+}
+
+/// Turns `gun` toward an enemy robot a little off the robot's facing.
+void Aimed(eng::GameObject& gun, eng::GameObject& robot) {
+    auto& aim = gun.AddComponent<game::AimAssist>();
+    aim.body = robot.transform();
+    aim.targetMask = Layers::Mask(Layers::Enemy);
 }
 
 /// The mini gun: two spinning barrel clusters on a mount, firing while FIRE is held.
@@ -96,12 +108,12 @@ void BuildMiniGun(eng::GameObject& robot, game::PowersHandler& powers) {
     auto& controller = gun.AddComponent<weapons::WeaponController>();
     const RobotWeaponDef def{-1, "MiniGun", 16.0f, 30, 2.5f, 140.0f, {1, 0.85f, 0.3f}, 2.0f};
     weapons::Weapon w = WeaponOf(def, muzzle.transform(), flash);
-    w.poolSize = 24;
     w.fireSound = {};  // the loop of MainManager's mini-gun sound plays instead
     controller.weapons.push_back(w);
     controller.fireButton = "Fire1";
     controller.owner = robot;
     controller.hitMask = kShotMask;
+    Aimed(gun, robot);
     gun.SetActive(false);
     powers.miniGun = gun;
     powers.playerMiniGunRight = right;
@@ -186,12 +198,14 @@ void EquipRobotWeapons(game::MainManager& mm, game::PowersHandler& powers) {
     vehicles.push_back(mm.CarTwo);
     for (auto& v : vehicles)
         if (v && !v->GetComponent<game::PowersHandler>()) v->AddComponent<game::PowersHandler>().isCar = true;
+    BuildNitroRefill(mm);
     if (!mm.Robot) return;
     eng::GameObject& robot = *mm.Robot;
 
     // The inventory guns and the buttons that step through them.
     eng::GameObject& mount = eng::GameObject::Create("WeaponMount", robot.transform());
     mount.transform().SetLocalPosition(kGunMount);
+    Aimed(mount, robot);
     auto& inventory = robot.AddComponent<character::Inventory>();
     inventory.equipPoint = mount.transform();
     auto& selector = robot.AddComponent<game::WeaponSelectorTPS>();
@@ -249,7 +263,7 @@ void EquipRobotWeapons(game::MainManager& mm, game::PowersHandler& powers) {
     soundRelay.onRelease = [] { if (auto* m = game::MainManager::instance) m->PlayAudio(0); };
 
     // GRAB opens both hands; pressed again it throws what they hold.
-    Action("GrabButton", parent, "GRAB", kOrange, {1, 0}, {170, 90}, {-520, 80}, [owner] {
+    Action("GrabButton", parent, "GRAB", kOrange, {1, 0.5f}, {170, 90}, {-110, -160}, [owner] {
         if (!owner) return;
         const bool open = owner->CarParent && owner->CarParent->enabled();
         owner->___Pick(open ? 0 : 1);

@@ -30,6 +30,10 @@ void LevelHotkeys::Start() {
     Bind("SpaceShipCanvas/ToSpace", "g");
     Bind("FlyingCarCanvas/ToCar", "r");
     Bind("FlyingBusCanvas/ToBus", "r");
+    Bind("RobotCanvas/Controls/GrabButton", "g");
+    Bind("CarCanvas/FillNitroButton", "n");
+    Bind("RobotCanvas/Controls/WeaponStrip/PrevWeapon", "q");
+    Bind("RobotCanvas/Controls/WeaponStrip/NextWeapon", "e");
     Bind("HudCanvas/PauseButton", "escape", ButtonHotkey::Hint::Below);  // "II" leaves no room on the label
     Bind("PanelCanvas/pausePanel/Card/Resume", "escape");
     Bind("PanelCanvas/rateUsPanel/Card/Later", "escape");
@@ -43,6 +47,8 @@ void LevelHotkeys::Start() {
     // The input system already maps these keys to the robot's fire and jump; the screen says so.
     if (eng::GameObject* fire = eng::ui::FindIncludingHidden("RobotCanvas/Controls/Fire1Button"))
         ButtonHotkey::CaptionBelow(*fire, "CTRL");
+    if (eng::GameObject* laser = eng::ui::FindIncludingHidden("RobotCanvas/Controls/Fire2Button"))
+        ButtonHotkey::CaptionBelow(*laser, "ALT");
     if (eng::GameObject* jump = eng::ui::FindIncludingHidden("RobotCanvas/Controls/JumpButton"))
         ButtonHotkey::CaptionBelow(*jump, "SPACE");
     game::MainManager* mm = game::MainManager::instance;

@@ -1,6 +1,8 @@
 #include "game/combat/Pick.h"
 
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/ThrowImpact.h"
 #include "game/combat/Tornado.h"
@@ -75,7 +77,21 @@ eng::GameObject* Pick::held() const {
     return &transform().GetChild(1)->gameObject();
 }
 
+void Pick::TakeWhatIsInside() {
+    auto* box = dynamic_cast<eng::BoxCollider*>(pick.get());
+    if (!box) return;
+    const eng::Transform& t = box->transform();
+    const eng::Vec3 half = box->size() * t.lossyScale() * 0.5f;
+    for (eng::Collider* c : eng::Physics::OverlapBox(t.TransformPoint(box->center()), half, t.rotation(),
+                                                     eng::Physics::AllLayers, eng::QueryTriggerInteraction::Ignore)) {
+        if (Item != 0) return;
+        if (c && c->enabled()) OnTriggerEnter(*c);
+    }
+}
+
 void Pick::Update() {
+    // A parked car asleep under the hand raises no trigger call: the open hand looks for itself.
+    if (Item == 0 && pick && pick->enabled()) TakeWhatIsInside();
     if (eng::GameObject* go = held()) {
         go->transform().SetLocalPosition({0, 0, 0});
         go->transform().SetLocalRotation(eng::Quaternion::identity);

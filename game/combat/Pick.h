@@ -36,6 +36,8 @@ public:
 
 private:
     void Grab(eng::Collider& entering);
+    /// Takes the first acceptable collider overlapping the grab volume now.
+    void TakeWhatIsInside();
 };
 
 }  // namespace game

@@ -170,15 +170,25 @@ bool SessionTest::FightNearestEnemy(double seconds) {
                                                                &mm->powerBtns_Player3, &mm->powerBtns_Player4,
                                                                &mm->powerBtns_Player5};
     const auto& powers = *groups[game::PlayerSelection::selectedPlayerIndex];
-    int used = 0;
+    int used = 0, sidestep = 0, tries = 0;
+    float lastDistance = 1e30f;
     for (int frame = 0; frame < static_cast<int>(seconds * 60) && alive(); ++frame) {
         if (mm->isFailed || !th->Robot->activeInHierarchy()) break;
         const eng::Transform* cam = th->robotCam ? th->robotCam->cameraTransform() : nullptr;
         const eng::Vec3 to = enemy->transform().position() - th->Robot->transform().position();
         const float distance = std::sqrt(to.x * to.x + to.z * to.z);
         if (distance > 6.0f && cam) {
+            // A player who stops against a planter or a post steps sideways, then walks on.
+            if (frame % 60 == 59) {
+                if (lastDistance - distance < 0.8f) sidestep = 40, ++tries;
+                lastDistance = distance;
+            }
+            eng::Vec3 dir = Flat(to);
+            if (sidestep > 0) {
+                --sidestep;
+                dir = eng::Vec3{dir.z, 0, -dir.x} * (tries % 2 ? 1.0f : -1.0f);
+            }
             // The stick is read against the camera, as a player's thumb is.
-            const eng::Vec3 dir = Flat(to);
             eng::Input::SetAxisOverride("Horizontal", glm::dot(dir, Flat(cam->right())));
             eng::Input::SetAxisOverride("Vertical", glm::dot(dir, Flat(cam->forward())));
             Tick();

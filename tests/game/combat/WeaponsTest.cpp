@@ -6,7 +6,9 @@
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/InventoryGun.h"
 #include "game/combat/LaserScript.h"
+#include "game/GameModes.h"
 #include "game/combat/WeaponSelectorTPS.h"
+#include "game/menu/MenuSelection.h"
 #include "packages/character/Inventory.h"
 #include "packages/weapons/WeaponController.h"
 
@@ -129,6 +131,21 @@ TEST_F(WeaponsTest, FireShootsTheGunInHandAndUnequipLeavesTheHandsEmpty) {
     Tick(2);
     EXPECT_EQ(inventory->equippedItem(), -1);
     EXPECT_FALSE(inventory->FireEquipped());
+}
+
+TEST_F(WeaponsTest, WinningAJetsWarLevelTakesTheWeaponOffAndOtherModesLeaveIt) {
+    for (int mode : {GameModes::LevelBased, GameModes::JetsWar}) {
+        SCOPED_TRACE(mode);
+        equip->Equip(11);
+        Tick(2);
+        ASSERT_EQ(inventory->equippedItem(), 11);
+        MainMenuManager::modeIndex = mode;
+        mm->isCompleted = false;
+        mm->LevelCompletedCustom();
+        eng::Time::timeScale = 1.0f;  // the result screen stops time; the put-away happens next frame
+        Tick(2);
+        EXPECT_EQ(inventory->equippedItem(), mode == GameModes::JetsWar ? -1 : 11);
+    }
 }
 
 TEST_F(WeaponsTest, TheLaserBurnsOnlyAnEnemyCarOnePointAndOneEffectPerFrame) {
