@@ -99,7 +99,14 @@ void BuildNitro(MainManager& mm, TransformHandler& th, vehicle::MobileControls& 
 
     eng::Image& full = Rounded("NitroButton", canvas, {0.2f, 0.55f, 1.0f, 0.85f}, {0.92f, 0.2f}, {190, 110}, {0, 300});
     Caption("Text", full.transform(), "NITRO", 38, eng::Color::White());
-    full.gameObject().AddComponent<game::NitroButton>().nitro = nitro;
+    eng::Ref<game::NitroCustom> boost = nitro;
+    auto& hold = full.gameObject().AddComponent<game::HoldButton>();
+    hold.onDown = [boost] {
+        if (boost) boost->onButtonDown();
+    };
+    hold.onUp = [boost] {
+        if (boost) boost->onButtonUp();
+    };
     ButtonHotkey::CaptionBelow(full.gameObject(), "SHIFT");
     nitro.nitroBtnFull = full.gameObject();
     eng::Image& empty = Rounded("NitroEmpty", canvas, {0.3f, 0.32f, 0.38f, 0.7f}, {0.92f, 0.2f}, {190, 110}, {0, 300});

@@ -40,6 +40,8 @@ void LevelHotkeys::Start() {
     Bind("PanelCanvas/pausePanel/Card/Settings", "s");
     Bind("PanelCanvas/SettingPanel/Card/Close", "escape");
     Bind("PanelCanvas/SettingPanel/Card/Layout", "l");
+    Bind("FlyingCarCanvas/Reset", "x");
+    Bind("SpaceShipCanvas/Reset", "x");
     Bind("PanelCanvas/videoPanel/Watch", "v");
     Bind("PanelCanvas/objectivePanel/Card/StartButton", "return");
     Bind("PanelCanvas/CompletedPanel/Card/Next", "return");

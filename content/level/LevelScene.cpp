@@ -10,6 +10,7 @@
 #include "content/combat/RobotWeapons.h"
 #include "content/level/DrivingSettings.h"
 #include "content/level/AirCanvases.h"
+#include "content/level/AirExtras.h"
 #include "content/level/EnemyJets.h"
 #include "content/droids/Droids.h"
 #include "content/level/LevelForms.h"
@@ -118,6 +119,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     BuildLevelHud(mm, th, mode);
     BuildDrivingSettings(mm, th);
     BuildAirCanvases(mm, th);
+    BuildAirExtras(mm, th, places.spawn, character);
     BuildEnemyJets(mm, places.spawn, mode, game::MainMenuManager::LevelNum);
     // The robot's powers and every character's buttons for them; MainManager's Start then shows
     // the buttons of the character played.

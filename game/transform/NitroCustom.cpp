@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "packages/vehicle/CarController.h"
 #include "packages/vehicle/DriveButton.h"
@@ -19,7 +18,7 @@ void NitroCustom::Start() { isNitro = false; }
 void NitroCustom::OnDisable() {
     // The canvas goes when the player leaves the vehicle: a boost held then must not stay on
     // the parked car, nor its torque be taken off twice later.
-    keyHeld_ = false;
+    nitroKey.held = false;
     EndBoost();
 }
 
@@ -76,12 +75,7 @@ void NitroCustom::EndBoost() {
 }
 
 void NitroCustom::Update() {
-    if (!nitroButton.empty()) {
-        const bool held = eng::Input::GetButton(nitroButton);
-        if (held && !keyHeld_) onButtonDown();
-        if (!held && keyHeld_) onButtonUp();
-        keyHeld_ = held;
-    }
+    nitroKey.Poll([this] { onButtonDown(); }, [this] { onButtonUp(); });
     if (!isUsingNitro) return;
     if (!nosFiller) return;
     const float left = nosFiller->fillAmount - kDrainPerSecond * eng::Time::deltaTime;
@@ -94,22 +88,6 @@ void NitroCustom::Update() {
     if (nitroBtnEmpty) nitroBtnEmpty->SetActive(true);
     EndBoost();
     if (nitroNotificationPanel) nitroNotificationPanel->SetActive(true);
-}
-
-void NitroButton::OnPointerDown(const eng::PointerEvent& e) {
-    held_ = true;
-    if (nitro) nitro->onButtonDown();
-}
-
-void NitroButton::OnPointerUp(const eng::PointerEvent& e) {
-    if (!held_) return;
-    held_ = false;
-    if (nitro) nitro->onButtonUp();
-}
-
-void NitroButton::OnDisable() {
-    if (held_ && nitro) nitro->onButtonUp();
-    held_ = false;
 }
 
 }  // namespace game

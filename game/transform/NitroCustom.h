@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/PointerHandlers.h"
+#include "game/transform/HoldButton.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@ public:
     eng::Ref<eng::GameObject> nitroBtnFull, nitroBtnEmpty, nitroNotificationPanel;
     /// The input button that works the nitro from a keyboard or gamepad while the canvas shows
     /// ("Fire3": left shift, gamepad X); empty: touch only.
-    std::string nitroButton = "Fire3";
+    HeldInput nitroKey{"Fire3"};
     bool isUsingNitro = false;
 
     void Awake() override;
@@ -62,19 +62,6 @@ private:
     void StartBoost();
     void EndBoost();
     eng::Ref<vehicle::CarController> boosted_;  ///< the car that got the extra torque
-    bool keyHeld_ = false;
-};
-
-/// The nitro button: press and release call the canvas's NitroCustom.
-class NitroButton final : public eng::Behaviour, public eng::IPointerTarget {
-public:
-    eng::Ref<NitroCustom> nitro;
-    void OnPointerDown(const eng::PointerEvent& e) override;
-    void OnPointerUp(const eng::PointerEvent& e) override;
-    void OnDisable() override;
-
-private:
-    bool held_ = false;
 };
 
 }  // namespace game

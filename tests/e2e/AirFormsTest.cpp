@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSettings.h"
 #include "game/enemies/DamageManager.h"
@@ -16,7 +17,9 @@
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/modes/SpaceBattle.h"
+#include "game/transform/FlyingCarWingsRotationCustom.h"
 #include "game/transform/TransformHandler.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -257,3 +260,65 @@ TEST_F(AirForms, ByTheirKeysTheRobotFliesTheHelicopterTheFlyingCarAndBusAndClimb
 }
 
 }  // namespace
+
+TEST_F(AirForms, XPutsAStuckFlyingCarBackInOpenSkyAndShiftBoostsTheSpaceship) {
+    Play(0, 4);
+    ASSERT_TRUE(RunUntil([] { return Active("RobotCanvas/Controls/ToCar"); }, 3.0));
+    const eng::Vec3 plaza = Forms().Robot->transform().position();
+    PressKey("c");
+    ASSERT_TRUE(WaitForForm(playerstate::car, "CarCanvas/ToFlyingCar"));
+    RunFor(0.5);
+    PressKey("f");
+    ASSERT_TRUE(WaitForForm(playerstate::flyingcar, "FlyingCarCanvas/Reset", 2.0));
+    RunFor(2.0);
+    for (auto* fan : Body().GetComponentsInChildren<game::FlyingCarWingsRotationCustom>())
+        EXPECT_TRUE(fan->canRotate) << "the wing fans spin once the car has unfolded";
+
+    // Wedged nose-down against the ground far from the plaza, tumbling: X sets it back.
+    Body().transform().SetPositionAndRotation(plaza + eng::Vec3{300, 0.5f, 200}, eng::QuatFromEuler({80, 30, 40}));
+    eng::Physics::SyncTransforms();
+    RunFor(0.5);
+    PressKey("x");
+    Tick();
+    const eng::Vec3 reset = At();
+    EXPECT_LT(FlatDistance(reset, plaza), 20.0f) << "over the landing plaza";
+    EXPECT_NEAR(reset.y, plaza.y + 45.0f, 3.0f) << "high in open sky";
+    EXPECT_GT(Body().transform().up().y, 0.95f) << "upright";
+    Screenshot("air-flying-car-reset");
+    HoldOnly({"w"});
+    RunFor(1.0);
+    HoldOnly({});
+    EXPECT_GT(FlatDistance(At(), reset), 5.0f) << "it flies on from there";
+
+    // The spaceship: the same second of W, plain and with SHIFT held.
+    PressKey("r");
+    ASSERT_TRUE(WaitForForm(playerstate::car, "CarCanvas/Gas", 3.0));
+    PressKey("r");
+    ASSERT_TRUE(RunUntil([] { return Active("RobotCanvas/Controls/ToSpaceShip") && Forms().Robot->transform().position().y < 5.0f; }, 10.0));
+    PressKey("p");
+    ASSERT_TRUE(WaitForForm(playerstate::spaceShip, "SpaceShipCanvas/Boost", 4.0));
+    RunFor(1.0);
+    // Both runs from the same spot high over the plaza, clear of the roofs.
+    const eng::Vec3 start = plaza + eng::Vec3{0, 90, 0};
+    const eng::Quat heading = Body().transform().rotation();
+    auto fly = [&](bool boost) {
+        Body().transform().SetPositionAndRotation(start, heading);
+        Body().GetComponent<eng::Rigidbody>()->SetVelocity({0, 0, 0});
+        eng::Physics::SyncTransforms();
+        RunFor(0.5);
+        const eng::Vec3 from = At();
+        HoldOnly(boost ? std::set<std::string>{"w", "left shift"} : std::set<std::string>{"w"});
+        RunFor(1.5);
+        const float fov = Forms().spaceShipCam->GetComponentInChildren<eng::Camera>(true)->fieldOfView;
+        HoldOnly({});
+        RunFor(1.5);
+        return std::pair{FlatDistance(At(), from), fov};
+    };
+    const auto [plain, fov0] = fly(false);
+    const auto [boosted, fov] = fly(true);
+    EXPECT_GT(boosted, plain * 1.5f) << "plain " << plain << " m, boosted " << boosted << " m";
+    EXPECT_FLOAT_EQ(fov, 120.0f);
+    EXPECT_FLOAT_EQ(Forms().spaceShipCam->GetComponentInChildren<eng::Camera>(true)->fieldOfView, 60.0f)
+        << "letting go narrows the view again";
+    (void)fov0;
+}

@@ -159,7 +159,7 @@ protected:
         nitro = &drive->gameObject().AddComponent<NitroCustom>();
         nitro->gas = drive->gas;
         nitro->chaseCamera = *cam;
-        nitro->nitroButton.clear();
+        nitro->nitroKey.button.clear();
         eng::Image& gauge = eng::CreateImage("Gauge", drive->transform());
         gauge.type = eng::ImageType::Filled;
         nitro->nosFiller = gauge;
