@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "game/combat/PowersHandler.h"
 #include "game/levelflow/MainManager.h"
+#include "game/transform/NitroCustom.h"
 
 namespace content {
 
@@ -16,15 +17,10 @@ void BuildNitroRefill(game::MainManager& mm) {
     eng::Transform& canvas = mm.carCanvas->transform();
     const eng::Color nitroBlue{0.2f, 0.6f, 1.0f, 1};
 
-    // The gauge: a bar under the ROBOT button whose fill is the nitro stock.
-    eng::Image& back = Rounded("NitroGauge", canvas, kPanel, {1, 1}, {260, 30}, {-170, -400});
-    back.raycastTarget = false;
-    eng::Image& fill = eng::CreateImage("Fill", back.transform(), nitroBlue);
-    fill.raycastTarget = false;
-    fill.type = eng::ImageType::Filled;
-    fill.GetComponent<eng::RectTransform>()->StretchToParent();
-    fill.SetFillAmount(0.0f);
-    Caption("Label", back.transform(), "NITRO", 22);
+    // The gauge, the NITRO button and its empty look are the boost's own (the driving canvas's
+    // NitroCustom): a refill fills what the boost burns.
+    const auto* nitro = mm.carCanvas->GetComponent<game::NitroCustom>();
+    if (!nitro) return;
 
     // The refill's progress across the middle of the screen.
     eng::Slider& progress = eng::CreateSlider("NitroFillSlider", canvas, {600, 40}, 0, 1, 0);
@@ -50,7 +46,9 @@ void BuildNitroRefill(game::MainManager& mm) {
         if (!p) continue;
         p->fillUpNitroBtn = button.gameObject();
         p->nitroFillSlider = progress;
-        p->nitroFillerImage = fill;
+        p->nitroFillerImage = nitro->nosFiller;
+        p->nitroBtn = nitro->nitroBtnFull;
+        p->nitroBtnEmpty = nitro->nitroBtnEmpty;
         p->carControls = controls;
     }
 }
