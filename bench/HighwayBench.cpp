@@ -48,7 +48,7 @@ struct Run {
         traffic.takeBackAhead = 700.0f;
         if (cars == 0)
             for (const auto& car : traffic.pool()) car->gameObject().SetActive(false);
-        racer->damagePerKmh = 0.0f;  // every frame measured is a frame of the run, never of its end
+        racer->damagePerKmh = racer->grindPerSecond = 0.0f;  // every frame measured is a frame of the run, never of its end
         racer->car->SetInput(1, 0, 0);
         for (int i = 0; i < 240; ++i) Frame();  // the count-down and up to speed
     }

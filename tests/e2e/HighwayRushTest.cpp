@@ -1,7 +1,7 @@
 // Mode 2 played as a player does, with SDL events pushed into the real queue: from the menu to
 // the highway panel, PLAY, the on-screen GAS held, then a run driven by the keys that weaves past
-// cars and rams one; the
-// results screen pays what it shows into the balances, and MENU goes back to the menu.
+// cars and rams one; the results screen pays what it shows into the balances, and MENU goes back
+// to the menu.
 #include "RealInputSession.h"
 
 #include "content/highway/HighwayScene.h"

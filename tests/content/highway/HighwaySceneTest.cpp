@@ -72,7 +72,7 @@ protected:
 
 TEST_F(HighwayScene, TheRoadStreamsAheadOfTheCarThroughTheTraffic) {
     EXPECT_EQ(Racer().phase(), highway::RunPhase::CountDown);
-    Racer().damagePerKmh = 0.0f;  // straight through whatever is in the lane: this run is about the road
+    Racer().damagePerKmh = Racer().grindPerSecond = 0.0f;  // straight through whatever is in the lane: this run is about the road
     Accelerate(12.0);
     EXPECT_EQ(Racer().phase(), highway::RunPhase::Running);
     ASSERT_GT(At().z, 250.0f) << "the car drives on the road";
@@ -127,6 +127,19 @@ TEST_F(HighwayScene, AWreckedTrafficCarPaysEachTimeAndComesBackWhole) {
         EXPECT_EQ(receiver->HP, 100);
         EXPECT_FALSE(car.immobilized);
     }
+}
+
+TEST_F(HighwayScene, PushingACarAlongWearsTheCarDownToAWreck) {
+    Accelerate(2.0);
+    const float kmh = Racer().kmh();
+    PlaceCar(At().x, 12.0f, kmh - 12.0f);  // just ahead, a little slower: the bump is gentle
+    ASSERT_TRUE(RunUntil([] { return Racer().health() < Racer().maxHealth; }, 5.0)) << "never touched";
+    const int afterBump = Racer().health();
+    EXPECT_GT(afterBump, 70) << "a gentle bump costs little";
+    RunFor(1.0);
+    EXPECT_LT(Racer().health(), afterBump - 15) << "pressed against it, the car wears down";
+    ASSERT_TRUE(RunUntil([] { return Racer().phase() == highway::RunPhase::Ended; }, 6.0));
+    EXPECT_EQ(Racer().endReason(), highway::RunEnd::Crashed);
 }
 
 TEST_F(HighwayScene, ACarThatStandsStillRunsOutOfTime) {
