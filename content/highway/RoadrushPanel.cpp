@@ -23,7 +23,7 @@ eng::GameObject& BuildRoadrushPanel(eng::Transform& parent) {
     entry.sceneName = game::GameScenes::Highway;
 
     Label("Title", t, "HIGHWAY RUSH", 90, {1000, 110}, {0, 290}, kAccent);
-    Label("Line", t, "Weave through the traffic: near misses in a row pay more and more. Reach each checkpoint before the clock runs out.", 32,
+    Label("Line", t, "Weave through traffic. Near misses in a row pay more. Beat the clock to each checkpoint.", 32,
           {1500, 44}, {0, 205}, {0.85f, 0.9f, 1, 1});
 
     eng::Image& scores = Box("BestRuns", t, {620, 470}, {-420, -60}, kPanel);
