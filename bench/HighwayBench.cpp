@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -43,16 +44,23 @@ struct Run {
         traffic.poolSize = cars;
         traffic.startCars = cars;
         traffic.metresPerExtraCar = 0.0f;
+        traffic.spawnSpread = 420.0f;  // room on the road for all of them at once
+        traffic.takeBackAhead = 700.0f;
         if (cars == 0)
             for (const auto& car : traffic.pool()) car->gameObject().SetActive(false);
-        racer->damagePerKmh = 0.0f;  // every frame measured is a frame of the run, never of its end
+        racer->damagePerKmh = racer->grindPerSecond = 0.0f;  // every frame measured is a frame of the run, never of its end
         racer->car->SetInput(1, 0, 0);
         for (int i = 0; i < 240; ++i) Frame();  // the count-down and up to speed
     }
     void Frame() {
-        // Weave gently across two lanes, as a player overtaking does.
+        // Change between two lanes every few seconds, as a player overtaking does: steer toward
+        // the lane, less as the nose already points there.
         const float t = static_cast<float>(eng::Time::time);
-        racer->car->SetInput(1, 0, 0.25f * std::sin(t * 0.8f));
+        const float lane = std::fmod(t, 8.0f) < 4.0f ? 1.8f : -1.8f;
+        const eng::Transform& car = racer->transform();
+        const float heading = std::atan2(car.forward().x, car.forward().z);
+        const float steer = std::clamp(0.25f * (lane - car.position().x) - 2.5f * heading, -1.0f, 1.0f);
+        racer->car->SetInput(1, 0, steer);
         engine->Tick(kStep);
     }
 };

@@ -52,6 +52,7 @@ void BuildPlayerAndTraffic(Built& b) {
     eng::GameObject& body = MakeRaceBody(b.body);
     auto* car = body.GetComponent<vehicle::CarController>();
     body.AddComponent<vehicle::VehicleSettingsSource>().settings = &vehicle::HighwayVehicleSettings().controls;
+    if (b.night) AddHeadlightBeam(body);
     const eng::Vec3 start{kLanes[2], 0.0f, 0.0f};
     // The road is flat at height 0 all along: the wheels touch it from the first step.
     body.transform().SetPosition(start + eng::Vec3(0, 0.3f, 0));

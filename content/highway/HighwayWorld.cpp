@@ -202,6 +202,21 @@ void ApplyTimeOfDay(bool night) {
     }
 }
 
+void AddHeadlightBeam(eng::GameObject& car) {
+    static const eng::MeshPtr beam = [] {
+        MeshBuilder b;
+        b.Plane({4.2f, 16.0f}, kW, Pose({0, 0.04f, 10.5f}));
+        b.Plane({2.6f, 8.0f}, kW, Pose({0, 0.05f, 6.5f}));
+        return b.Build("HeadlightBeam");
+    }();
+    static const eng::MaterialPtr light = [] {
+        eng::MaterialPtr m = eng::Material::Create({1.0f, 0.95f, 0.8f, 0.16f}, "HeadlightBeam");
+        m->shader = eng::ShaderKind::Unlit;
+        return m;
+    }();
+    Draw("HeadlightBeam", car.transform(), beam, {light}, false);
+}
+
 void BuildRoad(::highway::RoadStream& stream, bool night) {
     const Palette p = MakePalette(night);
     eng::Transform& root = stream.transform();

@@ -5,6 +5,9 @@
 
 #include <array>
 
+namespace eng {
+class GameObject;
+}
 namespace highway {
 class RoadStream;
 }
@@ -20,6 +23,8 @@ inline constexpr float kViewDistance = 470.0f;///< the cameras' far clip; the fo
 
 /// Sky, ambient light, fog and the sun (or the moon at night).
 void ApplyTimeOfDay(bool night);
+/// The pool of light the player's head lamps throw on the road ahead, under `car` (night only).
+void AddHeadlightBeam(eng::GameObject& car);
 /// The road pieces and the solid road under `stream`'s object, from z = 0 on; the pieces light
 /// their lamps at night.
 void BuildRoad(::highway::RoadStream& stream, bool night);

@@ -8,6 +8,7 @@
 #include "game/levelflow/SaveKeys.h"
 #include "packages/vehicle/CarAudio.h"
 #include "packages/vehicle/CarController.h"
+#include "packages/vehicle/HandlingPreset.h"
 
 #include <algorithm>
 #include <array>
@@ -33,8 +34,9 @@ std::vector<::highway::BodyChoice> RaceBodyChoices() {
     std::vector<::highway::BodyChoice> out;
     for (int c = 0; c < kCharacterCount; ++c) {
         const std::string name = Upper(kCharacterSkins[static_cast<size_t>(c)].name);
-        out.push_back({name + " CAR", c});
-        out.push_back({name + " BUS", c});
+        const char* carHandling = vehicle::GetHandlingPreset(kCarPreset[static_cast<size_t>(c)]).name;
+        out.push_back({name + " CAR", c, Upper(carHandling) + " HANDLING"});
+        out.push_back({name + " BUS", c, "HEAVY - SLOW BUT SOLID"});
     }
     return out;
 }

@@ -100,8 +100,8 @@ RaceHud& BuildRaceHud(::highway::HighwayRacer& racer) {
 
     eng::Image& right = Rounded("SpeedPanel", hud, kOverlay, {1, 1}, {300, 190}, {-40, -30 - kBannerBand});
     h.speed = &LabelAt("Speed", right.transform(), "0", 72, eng::Color::White(), {0.5f, 1}, {280, 80}, {0, -50});
-    LabelAt("Unit", right.transform(), "km/h", 26, {0.7f, 0.78f, 0.9f, 1}, {0.5f, 1}, {280, 30}, {0, -104});
-    eng::Image& bar = Rounded("HealthBar", right.transform(), {0.1f, 0.1f, 0.12f, 0.9f}, {0.5f, 0}, {250, 24}, {0, 22});
+    LabelAt("Unit", right.transform(), "km/h", 26, {0.7f, 0.78f, 0.9f, 1}, {0.5f, 1}, {280, 30}, {0, -120});
+    eng::Image& bar = Rounded("HealthBar", right.transform(), {0.1f, 0.1f, 0.12f, 0.9f}, {0.5f, 0}, {250, 24}, {0, 18});
     eng::Image& fill = eng::CreateImage("Fill", bar.transform(), kGreen);
     fill.type = eng::ImageType::Filled;
     fill.fillMethod = eng::FillMethod::Horizontal;

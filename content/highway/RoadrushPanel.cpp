@@ -23,7 +23,7 @@ eng::GameObject& BuildRoadrushPanel(eng::Transform& parent) {
     entry.sceneName = game::GameScenes::Highway;
 
     Label("Title", t, "HIGHWAY RUSH", 90, {1000, 110}, {0, 290}, kAccent);
-    Label("Line", t, "Weave through the traffic, near misses pay double. Reach checkpoints before the clock runs out.", 32,
+    Label("Line", t, "Weave through traffic. Near misses in a row pay more. Beat the clock to each checkpoint.", 32,
           {1500, 44}, {0, 205}, {0.85f, 0.9f, 1, 1});
 
     eng::Image& scores = Box("BestRuns", t, {620, 470}, {-420, -60}, kPanel);
@@ -33,7 +33,8 @@ eng::GameObject& BuildRoadrushPanel(eng::Transform& parent) {
 
     eng::Image& pick = Box("Choice", t, {760, 470}, {360, -60}, kPanel);
     Label("Caption", pick.transform(), "YOUR RIDE", 44, {700, 60}, {0, 190}, kGold);
-    entry.bodyName = &Label("BodyName", pick.transform(), "", 54, {520, 80}, {0, 100});
+    entry.bodyName = &Label("BodyName", pick.transform(), "", 54, {520, 70}, {0, 110});
+    entry.bodyDetail = &Label("BodyDetail", pick.transform(), "", 28, {520, 40}, {0, 55}, kCyan);
     eng::Ref<::highway::EntryPanel> ref(entry);
     Btn("PreviousBody", pick.transform(), "<", {110, 100}, {-310, 100}, kBlue, [ref] {
         if (ref) ref->Previous();
@@ -41,12 +42,12 @@ eng::GameObject& BuildRoadrushPanel(eng::Transform& parent) {
     Btn("NextBody", pick.transform(), ">", {110, 100}, {310, 100}, kBlue, [ref] {
         if (ref) ref->Next();
     });
-    Label("TimeCaption", pick.transform(), "TIME OF DAY", 34, {400, 50}, {-150, -20}, {0.7f, 0.78f, 0.9f, 1});
-    eng::Button& time = Btn("TimeOfDay", pick.transform(), "", {240, 90}, {190, -20}, kGrey, [ref] {
+    Label("TimeCaption", pick.transform(), "TIME OF DAY", 34, {400, 50}, {-150, -35}, {0.7f, 0.78f, 0.9f, 1});
+    eng::Button& time = Btn("TimeOfDay", pick.transform(), "DAY", {240, 90}, {190, -35}, kGrey, [ref] {
         if (ref) ref->ToggleNight();
     });
     entry.timeOfDay = time.gameObject().GetComponentInChildren<eng::Text>();
-    Btn("PlayButton", pick.transform(), "PLAY", {420, 120}, {0, -160}, kGood, [ref] {
+    Btn("PlayButton", pick.transform(), "PLAY", {420, 110}, {0, -165}, kGood, [ref] {
         if (ref) ref->Play();
     });
 

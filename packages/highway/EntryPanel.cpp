@@ -56,6 +56,8 @@ void EntryPanel::Refresh() {
     const int body = chosen();
     if (eng::Text* t = bodyName.get())
         t->text = body < static_cast<int>(bodies.size()) ? bodies[static_cast<size_t>(body)].name : std::string();
+    if (eng::Text* t = bodyDetail.get())
+        t->text = body < static_cast<int>(bodies.size()) ? bodies[static_cast<size_t>(body)].detail : std::string();
     if (eng::Text* t = timeOfDay.get()) t->text = Night() ? "NIGHT" : "DAY";
     if (eng::Text* t = bestScores.get()) {
         ScoreTable table(scoreKey);

@@ -19,6 +19,7 @@ namespace highway {
 struct BodyChoice {
     std::string name;  ///< shown on the panel, e.g. "BLAZE CAR"
     int owner = 0;     ///< which character it belongs to (owns() is asked about this)
+    std::string detail;  ///< a line under the name, e.g. how it handles
 };
 
 class EntryPanel final : public eng::Behaviour {
@@ -31,7 +32,7 @@ public:
     std::string sceneName;                           ///< the race scene PLAY opens
     std::string scoreKey = "RoadrushScores";         ///< the score table shown
     int scoresShown = 5;                             ///< lines of the best-runs list; default 5
-    eng::Ref<eng::Text> bodyName, bestScores, timeOfDay;
+    eng::Ref<eng::Text> bodyName, bodyDetail, bestScores, timeOfDay;
     std::function<void(int body)> onBodyShown;       ///< a preview can follow the choice
 
     /// The body stored as chosen, when the player owns it; else the first owned one (0 when none).

@@ -151,10 +151,28 @@ void HighwayRacer::OnCollisionEnter(const eng::Collision& collision) {
     other->lastHitTime = eng::Time::time;
     const int damage = static_cast<int>(std::lround((closingKmh - freeBumpKmh) * damagePerKmh));
     if (damage <= 0) return;
-    health_ = std::max(0, health_ - damage);
     Bonus("HIT -" + std::to_string(damage), 0);
     // The car hit takes the same blow through its damage receiver, whatever that is.
     other->gameObject().SendMessage("ApplyDamage", damage);
+    TakeDamage(damage);
+}
+
+void HighwayRacer::OnCollisionStay(const eng::Collision& collision) {
+    if (phase_ != RunPhase::Running || !collision.gameObject) return;
+    TrafficCar* other = collision.gameObject->GetComponentInParent<TrafficCar>();
+    if (!other || other->immobilized) return;
+    // Once a physics step, however many colliders of the two cars touch.
+    if (eng::Time::fixedTime == lastGrindStep_) return;
+    lastGrindStep_ = eng::Time::fixedTime;
+    grind_ += grindPerSecond * eng::Time::fixedDeltaTime;
+    if (grind_ < 1.0f) return;
+    const int damage = static_cast<int>(grind_);
+    grind_ -= static_cast<float>(damage);
+    TakeDamage(damage);
+}
+
+void HighwayRacer::TakeDamage(int damage) {
+    health_ = std::max(0, health_ - damage);
     if (health_ <= 0) End(RunEnd::Crashed);
 }
 

@@ -40,7 +40,8 @@ public:
     int maxHealth = 100;                    ///< the car's health at the start; default 100
     float freeBumpKmh = 6.0f;               ///< closing speeds up to this cost nothing; default 6
     float hitRepeatSeconds = 0.4f;          ///< contacts with the same car this soon after a hit are the same hit; default 0.4
-    float damagePerKmh = 1.3f;              ///< health (and traffic hit points) per km/h of closing speed above it; default 1.3
+    float damagePerKmh = 1.1f;              ///< health (and traffic hit points) per km/h of closing speed above it; default 1.1 (a 100 km/h rear-ending wrecks)
+    float grindPerSecond = 30.0f;           ///< health lost per second pressed against a traffic car; default 30
     float nearMissGap = 1.1f;               ///< metres between the sides that count as a near miss; default 1.1
     float nearMissMinKmh = 70.0f;           ///< near misses count from this speed; default 70
     float halfWidth = 1.0f;                 ///< half the player's car width, metres; default 1
@@ -76,6 +77,8 @@ public:
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const eng::Collision& collision) override;
+    /// Pushing a car along is no way to drive: it wears the car down.
+    void OnCollisionStay(const eng::Collision& collision) override;
     void OnDestroy() override;
 
 private:
@@ -84,6 +87,7 @@ private:
     void Checkpoints();
     void KeepOnWheels(float dt);
     void Bonus(const std::string& label, int amount);
+    void TakeDamage(int damage);
 
     RunScore score_;
     RunPhase phase_ = RunPhase::CountDown;
@@ -98,6 +102,8 @@ private:
     float tippedFor_ = 0.0f;
     int resets_ = 0;
     float oldFixedStep_ = 0.02f;
+    float grind_ = 0.0f;  // health worn off by pushing, not yet taken (whole points are)
+    double lastGrindStep_ = -1.0;
 };
 
 }  // namespace highway

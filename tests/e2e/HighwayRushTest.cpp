@@ -1,6 +1,7 @@
 // Mode 2 played as a player does, with SDL events pushed into the real queue: from the menu to
-// the highway panel, PLAY, a run driven by the keys that weaves past cars, then rams one; the
-// results screen pays what it shows into the balances, and MENU goes back to the menu.
+// the highway panel, PLAY, the on-screen GAS held, then a run driven by the keys that weaves past
+// cars and rams one; the results screen pays what it shows into the balances, and MENU goes back
+// to the menu.
 #include "RealInputSession.h"
 
 #include "content/highway/HighwayScene.h"
@@ -96,6 +97,11 @@ TEST_F(HighwayRush, FromTheMenuARunByKeysOvertakesCrashesAndPaysThenBackToTheMen
     ASSERT_TRUE(Click("RoadrushPanel/Choice/PlayButton"));
     ASSERT_TRUE(RunUntil([] { return Racer() != nullptr; }, 20.0)) << "the race never loaded";
     EXPECT_EQ(SceneName(), "HighwayRush");
+
+    // The on-screen GAS pedal drives too: held by the mouse as a thumb holds it.
+    ASSERT_TRUE(RunUntil([] { return Racer()->phase() == highway::RunPhase::Running; }, 5.0));
+    ASSERT_TRUE(HoldMouseOn("RaceControls/Gas", 1.5));
+    EXPECT_GT(Racer()->kmh(), 15.0f) << "the on-screen pedal did not drive the car";
 
     // Weave through the traffic by the keys until a few cars are behind.
     ASSERT_TRUE(RunUntil(

@@ -7,6 +7,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/GameScenes.h"
 #include "game/enemies/DamageManager.h"
 #include "packages/highway/HighwayRacer.h"
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(HighwayScene, TheRoadStreamsAheadOfTheCarThroughTheTraffic) {
     EXPECT_EQ(Racer().phase(), highway::RunPhase::CountDown);
-    Racer().damagePerKmh = 0.0f;  // straight through whatever is in the lane: this run is about the road
+    Racer().damagePerKmh = Racer().grindPerSecond = 0.0f;  // straight through whatever is in the lane: this run is about the road
     Accelerate(12.0);
     EXPECT_EQ(Racer().phase(), highway::RunPhase::Running);
     ASSERT_GT(At().z, 250.0f) << "the car drives on the road";
@@ -83,6 +84,13 @@ TEST_F(HighwayScene, TheRoadStreamsAheadOfTheCarThroughTheTraffic) {
     EXPECT_GE(Traffic().activeCount(), Traffic().startCars);
     EXPECT_EQ(Traffic().made(), Traffic().poolSize);
     EXPECT_GT(Racer().score().points(), static_cast<int>(Racer().metres())) << "fast driving scores above one a metre";
+
+    // The first checkpoint buys time.
+    ASSERT_TRUE(RunUntil([] { return Racer().metres() >= Racer().checkpointMetres - 30.0f; }, 40.0));
+    EXPECT_EQ(Racer().checkpoints(), 0);
+    const float before = Racer().timeLeft();
+    ASSERT_TRUE(RunUntil([] { return Racer().checkpoints() == 1; }, 5.0));
+    EXPECT_GT(Racer().timeLeft(), before + Racer().checkpointSeconds - 1.5f);
 }
 
 TEST_F(HighwayScene, PassingACarCloselyIsAnOvertakeAndANearMiss) {
@@ -119,6 +127,30 @@ TEST_F(HighwayScene, AWreckedTrafficCarPaysEachTimeAndComesBackWhole) {
         EXPECT_EQ(receiver->HP, 100);
         EXPECT_FALSE(car.immobilized);
     }
+}
+
+TEST_F(HighwayScene, PushingACarAlongWearsTheCarDownToAWreck) {
+    Accelerate(2.0);
+    const float kmh = Racer().kmh();
+    PlaceCar(At().x, 12.0f, kmh - 12.0f);  // just ahead, a little slower: the bump is gentle
+    ASSERT_TRUE(RunUntil([] { return Racer().health() < Racer().maxHealth; }, 5.0)) << "never touched";
+    const int afterBump = Racer().health();
+    EXPECT_GT(afterBump, 70) << "a gentle bump costs little";
+    RunFor(1.0);
+    EXPECT_LT(Racer().health(), afterBump - 15) << "pressed against it, the car wears down";
+    ASSERT_TRUE(RunUntil([] { return Racer().phase() == highway::RunPhase::Ended; }, 6.0));
+    EXPECT_EQ(Racer().endReason(), highway::RunEnd::Crashed);
+}
+
+TEST_F(HighwayScene, ACarThatStandsStillRunsOutOfTime) {
+    RunFor(Racer().countDownSeconds + Racer().startSeconds - 1.0);
+    EXPECT_EQ(Racer().phase(), highway::RunPhase::Running);
+    EXPECT_NEAR(Racer().timeLeft(), 1.0f, 0.1f);
+    RunFor(1.2);
+    EXPECT_EQ(Racer().phase(), highway::RunPhase::Ended);
+    EXPECT_EQ(Racer().endReason(), highway::RunEnd::TimedOut);
+    ASSERT_TRUE(RunUntil([] { return eng::GameObject::Find("RaceScreens/RaceResults/Card/Title") != nullptr; }, 3.0));
+    EXPECT_EQ(eng::GameObject::Find("RaceScreens/RaceResults/Card/Title")->GetComponent<eng::Text>()->text, "TIME UP!");
 }
 
 TEST_F(HighwayScene, ACrashEndsTheRunAndPaysItOnce) {
