@@ -5,7 +5,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
 #include "game/behaviours/DistanceCleanup.h"
-#include "packages/traffic/TrafficDriver.h"
 #include "game/combat/Effects.h"
 #include "game/enemies/RobotEnemyAICustom.h"
 #include "game/levelflow/MainManager.h"
@@ -13,6 +12,7 @@
 #include "packages/character/AIShooter.h"
 #include "packages/character/Health.h"
 #include "packages/character/ThirdPersonController.h"
+#include "packages/traffic/TrafficDriver.h"
 #include "packages/weapons/PooledObject.h"
 
 namespace game {
