@@ -61,10 +61,10 @@ double MeanFrameMs(eng::Engine& engine) {
     return Seconds(start) * 1000.0 / kFrames;
 }
 
-/// Road nodes of `net` between `near` and `far` metres of `at`, every other one, nearest first.
+/// Road nodes of `net` between `near` and `far` metres of `at`, nearest first.
 std::vector<int> CarNodes(const roads::RoadNetwork& net, const eng::Vec3& at, float near, float far) {
     std::vector<int> out;
-    for (size_t i = 0; i < net.nodes.size(); i += 2) {
+    for (size_t i = 0; i < net.nodes.size(); ++i) {
         const float d = eng::Distance(net.nodes[i].position, at);
         if (d >= near && d <= far) out.push_back(static_cast<int>(i));
     }
@@ -112,7 +112,7 @@ double BusyCity(const std::filesystem::path& data, int* counts) {
     const eng::Vec3 at = mm.Robot->transform().position();
     const content::CityLayout& city = *content::CityMap::Find()->layout;
     auto viewer = [] { return game::AIContoller::manager->player->position(); };
-    for (int n : CarNodes(city.roads, at, 30.0f, 450.0f)) {
+    for (int n : CarNodes(city.roads, at, 30.0f, 400.0f)) {
         PlaceCar(m.vehicleTemplates, city.roads, n, m.currentVehicles, viewer);
         ++m.currentVehicles;
     }
@@ -140,6 +140,9 @@ double BusyCity(const std::filesystem::path& data, int* counts) {
         ++enemies;
     }
     for (; enemies < kEnemies; ++enemies) content::MakeLevelEnemy(content::EnemyKindAt(enemies), at + eng::Vec3(enemies, 0.5f, 15), parent, 0);
+    // Everything stays for the measurement: the clean-up still looks at every object each frame,
+    // but none is so far that it goes.
+    for (game::DistanceCleanup* d : eng::FindObjectsOfType<game::DistanceCleanup>()) d->clearDistance = 2000.0f;
     engine.Tick(kStep);
     const double ms = MeanFrameMs(engine);
     counts[0] = m.currentVehicles;
@@ -160,7 +163,7 @@ double DrivingAlone(const std::filesystem::path& data, const eng::Vec3& at) {
     const auto templates = content::TrafficCarTemplates(net);
     auto viewer = [at] { return at; };
     int i = 0;
-    for (int n : CarNodes(*net, at, 30.0f, 450.0f)) PlaceCar(templates, *net, n, i++, viewer);
+    for (int n : CarNodes(*net, at, 30.0f, 400.0f)) PlaceCar(templates, *net, n, i++, viewer);
     engine.Tick(kStep);
     return MeanFrameMs(engine);
 }

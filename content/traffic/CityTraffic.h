@@ -17,8 +17,8 @@ namespace content {
 
 /// Limits and pace of the city's population: a level designer tunes the streets here.
 struct TrafficTuning {
-    int maxVehicles = 14;          ///< traffic cars alive at once
-    int maxHumans = 16;            ///< pedestrians alive at once
+    int maxVehicles = 10;          ///< traffic cars alive at once
+    int maxHumans = 12;            ///< pedestrians alive at once
     int maxDragons = 4;            ///< spawned dragons alive at once
     float carEvery = 1.0f;         ///< seconds between traffic-car spawns
     float humanEvery = 0.8f;       ///< seconds between pedestrian spawns

@@ -95,7 +95,7 @@ void EnemyCarPost::Update() {
     eng::Destroy(*this);
 }
 
-int EnemyCarCount(int levelNum) { return std::min(5, 2 + std::max(0, levelNum) / 2); }
+int EnemyCarCount(int levelNum) { return std::clamp((levelNum - 1) / 2, 0, 4); }
 
 std::vector<eng::Vec3> PlanEnemyCars(const std::vector<eng::Vec3>& posts, const eng::Vec3& landing, int count) {
     std::vector<eng::Vec3> out;

@@ -13,7 +13,8 @@ namespace content {
 /// An enemy car at `position`: tagged "Enemy", on its agent a metre over the road, its beam
 /// hidden until it fires, loose panels that fall off when it dies.
 eng::GameObject& MakeEnemyCar(const eng::Vec3& position);
-/// How many enemy cars `levelNum` (zero-based) holds: 2, one more every second level, at most 5.
+/// How many enemy cars `levelNum` (zero-based) holds: none in the first three levels (their
+/// beams end a run fast), then one more every second level, at most 4.
 int EnemyCarCount(int levelNum);
 /// Spots for them: among `posts`, the ones between 300 and 600 m from `landing`, spread out.
 std::vector<eng::Vec3> PlanEnemyCars(const std::vector<eng::Vec3>& posts, const eng::Vec3& landing, int count);

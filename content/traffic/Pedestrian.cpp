@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/AIContoller.h"
+#include "game/transform/TransformHandler.h"
 
 namespace content {
 
@@ -30,7 +31,11 @@ void Pedestrian::Think() {
     if (auto* anim = GetComponent<eng::Animator>()) anim->SetBool("run", glm::length(agent->velocity()) > 0.3f);
     const eng::Vec3 pos = transform().position();
     const game::AIContoller* m = game::AIContoller::manager;
-    if (m && m->player) {
+    // People run from the player's car or bus bearing down on them, not from the robot on foot
+    // (a crowd scattering round a fight would wall the fighters off from each other).
+    const auto* th = game::TransformHandler::instance;
+    const bool driving = th && (th->currentState == game::playerstate::car || th->currentState == game::playerstate::bus);
+    if (m && m->player && driving) {
         eng::Vec3 away = pos - m->player->position();
         away.y = 0;
         if (glm::dot(away, away) < fleeRadius * fleeRadius) {

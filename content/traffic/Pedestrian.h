@@ -1,6 +1,6 @@
 // A pedestrian of the city: strolls between nearby points of the navigation mesh, runs from the
-// player when the player comes close, and is knocked flying by a car that hits it (gone three
-// seconds later).
+// player's car or bus when it comes close, and is knocked flying by a car that hits it (gone
+// three seconds later).
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -13,7 +13,7 @@ class Pedestrian : public eng::Cloneable<Pedestrian, eng::Behaviour> {
 public:
     float walkSpeed = 1.4f;        ///< m/s strolling
     float runSpeed = 4.5f;         ///< m/s fleeing
-    float fleeRadius = 14.0f;      ///< metres: the player nearer than this sends it running
+    float fleeRadius = 14.0f;      ///< metres: the player's car or bus nearer than this sends it running
     float wanderRadius = 25.0f;    ///< metres to the next stroll target
     float hitSpeed = 3.0f;         ///< m/s of closing speed that knocks it over
     float thinkInterval = 0.5f;    ///< seconds between decisions

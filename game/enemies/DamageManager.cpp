@@ -5,7 +5,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
 #include "game/behaviours/DistanceCleanup.h"
-#include "packages/traffic/TrafficDriver.h"
 #include "game/combat/Effects.h"
 #include "game/enemies/RobotEnemyAICustom.h"
 #include "game/levelflow/MainManager.h"
@@ -14,6 +13,7 @@
 #include "packages/character/Health.h"
 #include "packages/character/ThirdPersonController.h"
 #include "packages/highway/TrafficCar.h"
+#include "packages/traffic/TrafficDriver.h"
 #include "packages/weapons/PooledObject.h"
 
 namespace game {

@@ -19,6 +19,7 @@
 #include "game/enemies/DragonSpawner.h"
 #include "game/enemies/EnemyCar.h"
 #include "game/levelflow/MainManager.h"
+#include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
 #include "packages/traffic/TrafficDriver.h"
 #include "packages/vehicle/CarController.h"
@@ -42,6 +43,7 @@ protected:
     /// The level without its opening, START clicked: traffic is let in.
     void Play() {
         eng::PlayerPrefs::SetInt("TutorialLevel", 1);
+        game::MainMenuManager::LevelNum = 4;  // a level with enemy cars
         content::skipLevelOpening = true;
         SetDrawing(false);
         eng::SceneManager::LoadScene("GamePlayBackUp");

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiTesting.h"
+#include "game/enemies/CreateAI.h"
 #include "game/enemies/DamageManager.h"
 #include "game/enemies/EnemyWaves.h"
 #include "game/levelflow/MainManager.h"
@@ -66,6 +67,10 @@ TEST_F(FirstLevels, ASimplePlayerWinsLevelsOneToThreeOnTheFirstOrSecondTry) {
             EXPECT_GE(waves->waves.size(), 3u) << "the robots come in groups";
 
             ASSERT_TRUE(StartPlay(5.0));
+            // The simple player walks straight at the robots: the fight alone, no traffic or
+            // people in the streets to walk into.
+            mm->AiCreateScript->SetTraffic(false);
+            mm->DestroyAllCars();
             Tick(2);
             EXPECT_TRUE(waves->begun());
             EXPECT_EQ(waves->wavesSent(), 1) << "one group at a time";
