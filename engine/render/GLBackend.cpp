@@ -283,11 +283,17 @@ void GLBackend::BindTexture(Texture* tex, GLenum unit) {
     glBindTexture(GL_TEXTURE_2D, tex->glHandle);
     if (tex->uploadedVersion != tex->version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const std::vector<uint8_t>& px = tex->pixels();
+        tex->uploadedOpaque = true;
+        for (size_t i = 3; i < px.size() && tex->uploadedOpaque; i += 4) tex->uploadedOpaque = px[i] == 255;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, tex->pixels().data());
         const GLint wrap = tex->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        if (tex->linearFilter) {
+        if (tex->linearFilter && !tex->mipmaps) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        } else if (tex->linearFilter) {
             const std::vector<MipLevel> mips = BuildMipChain(tex->width(), tex->height(), tex->pixels());
             for (size_t level = 0; level < mips.size(); ++level)
                 glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, mips[level].width, mips[level].height, 0,
@@ -658,6 +664,12 @@ void GLBackend::DrawQuads(const Frame& frame, RenderStats& stats) {
             glDisable(GL_SCISSOR_TEST);
         }
         BindTexture(q.texture.get(), GL_TEXTURE0);
+        // An opaque run (a backdrop) is drawn without blending: the same pixels, and a software
+        // rasteriser then skips whatever it covers instead of reading it back to blend.
+        bool opaque = !q.texture || (q.texture->uploadedOpaque && !q.texture->gpuOnly);
+        for (size_t k = start; k < end && opaque; ++k) opaque = quads[k].color.a >= 1.0f;
+        if (opaque) glDisable(GL_BLEND);
+        else glEnable(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(start * 6 * sizeof(uint32_t)));
         ++stats.drawCalls;
