@@ -447,7 +447,7 @@ void GLBackend::DrawPass(const FramePlan& plan, const CameraPass& pass, const Fr
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
-    if (pass.clear == CameraClearFlags::Skybox && pass.sky) DrawSky(plan, pass, *pass.sky, stats);
+    const bool sky = pass.clear == CameraClearFlags::Skybox && pass.sky;
 
     glUseProgram(standard_.id);
     const StandardProgram& s = standard_;
@@ -470,6 +470,12 @@ void GLBackend::DrawPass(const FramePlan& plan, const CameraPass& pass, const Fr
     bool currentShadows = true;
     for (size_t i = 0; i < pass.items.size(); ++i) {
         const DrawItem& item = pass.items[i];
+        if (i == pass.opaqueCount && sky) {
+            // The sky goes after the opaque world, where the depth test leaves it only the pixels
+            // nothing covers, instead of shading the whole view and being drawn over.
+            DrawSky(plan, pass, *pass.sky, stats);
+            glUseProgram(standard_.id);
+        }
         if (i == pass.opaqueCount) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -494,6 +500,7 @@ void GLBackend::DrawPass(const FramePlan& plan, const CameraPass& pass, const Fr
         if (item.instanceCount > 1) ++stats.instancedCalls;
         stats.triangles += static_cast<int>(sm.indexCount / 3 * item.instanceCount);
     }
+    if (sky && pass.opaqueCount == pass.items.size()) DrawSky(plan, pass, *pass.sky, stats);
     glEnable(GL_CULL_FACE);
     DrawBillboards(pass, frame, stats);
     glDisable(GL_BLEND);
@@ -522,7 +529,8 @@ void GLBackend::DrawSky(const FramePlan& plan, const CameraPass& pass, const Mat
     }
     SetVec3(sky_.sunDir, plan.sunDirection);
     SetVec3(sky_.sunColor, plan.hasSun ? plan.sunColor : Color::Black());
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);  // LEQUAL: passes on the cleared far depth alone
     glDisable(GL_CULL_FACE);  // the screen-covering triangle is wound counter-clockwise
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
@@ -530,7 +538,6 @@ void GLBackend::DrawSky(const FramePlan& plan, const CameraPass& pass, const Mat
     ++stats.drawCalls;
     ++stats.triangles;
     glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
