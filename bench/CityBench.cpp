@@ -109,7 +109,10 @@ void BM_Frame(benchmark::State& state, View view, bool gpu) {
     int64_t frames = 0;
     for (auto _ : state) {
         w.engine->Tick(1.0 / 60.0);
-        if (gpu) w.display->Present();
+        if (gpu) {
+            w.display->Present();
+            w.display->Finish();
+        }
         ++frames;
     }
     g_perFrame[std::string("BM_Frame/") + (gpu ? "gpu_" : "plan_") + kViewNames[view]] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(std::max<int64_t>(frames, 1));

@@ -4,6 +4,9 @@
 // the level's load, the first with no navigation-mesh file (a bake) and then reading the file;
 // the frame drawn offscreen at 1280x720 with ten enemies; and the cold start from entering main to
 // the menu's first drawn frame. Prints each figure beside its goal, and per-enemy costs.
+// `bench_LevelBench --cold-start` measures the cold start alone (for timing the whole process);
+// it keeps its data folder, so its first run is a first launch (the splash bakes the city's
+// navigation mesh) and the runs after it are a returning player's (the mesh is read).
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -42,12 +45,16 @@ constexpr double kStep = 1.0 / 60.0;
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 // The window the drawn run shows its frames in; null for the headless run. Frames are presented
-// as the game presents them, so the driver finishes each one instead of queueing them all.
+// as the game presents them and each is finished before the next (as a window's swap would), so
+// the driver's work lands on the frame that asked for it.
 eng::Display* g_display = nullptr;
 
 void Frame(eng::Engine& engine) {
     engine.Tick(kStep);
-    if (g_display) g_display->Present();
+    if (g_display) {
+        g_display->Present();
+        g_display->Finish();
+    }
 }
 
 bool RunUntil(eng::Engine& engine, const std::function<bool()>& done, double seconds) {
@@ -177,20 +184,24 @@ bool MeasureHeadlessApart(HeadlessRun& run) {
 
 int main(int argc, char** argv) {
     const bool headlessOnly = argc > 1 && std::string(argv[1]) == "--headless-only";
+    const bool coldStartOnly = argc > 1 && std::string(argv[1]) == "--cold-start";
     std::vector<int> counts;
-    for (int i = headlessOnly ? 2 : 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+    for (int i = headlessOnly || coldStartOnly ? 2 : 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
     if (counts.empty()) counts = {0, 10, 30, 100};
     const auto launch = Clock::now();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::filesystem::path headlessData = std::filesystem::temp_directory_path() / "ironshift-levelbench-headless";
     const std::filesystem::path data =
-        headlessOnly ? headlessData : std::filesystem::temp_directory_path() / "ironshift-levelbench";
-    if (!headlessOnly) {
+        headlessOnly   ? headlessData
+        : coldStartOnly ? std::filesystem::temp_directory_path() / "ironshift-levelbench-coldstart"
+                        : std::filesystem::temp_directory_path() / "ironshift-levelbench";
+    if (!headlessOnly && !coldStartOnly) {
         std::filesystem::remove_all(data);
         std::filesystem::remove_all(headlessData);
     }
     std::filesystem::create_directories(data);
+    const bool returning = std::filesystem::exists(data / "navmesh-city.bin");  // a cold start that reads the mesh
     eng::Log::Init();
     eng::Log::SetLevel(eng::LogLevel::Warning);
     app::RegisterSettingDefaults();
@@ -235,6 +246,14 @@ int main(int argc, char** argv) {
         if (!game::MainMenuManager::instance) return 1;
         timedFrame();
         coldStart = Seconds(launch);
+        if (coldStartOnly) {
+            std::printf("cold start to menu:   %.2f s                            goal < 0.6 s\n", coldStart);
+            std::printf("                      %d frames; the slowest %.3f s, ending in \"%s\"; %s\n", coldFrames,
+                        slowest.seconds, slowest.scene.c_str(),
+                        returning ? "a returning launch (the navmesh file was read)" : "a first launch (the splash baked the navmesh)");
+            g_display = nullptr;
+            return 0;
+        }
 
         if (!StartFight(engine, 10)) {
             std::fprintf(stderr, "LevelBench: the level never reached play with ten enemies\n");

@@ -79,6 +79,8 @@ void Display::Present() {
     presented_ = true;
 }
 
+void Display::Finish() { glFinish(); }
+
 void Display::SetFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warn("Display: fullscreen {} refused ({})", on ? "on" : "off", SDL_GetError());

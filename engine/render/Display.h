@@ -32,6 +32,10 @@ public:
 
     /// Shows the frame drawn since the last Present.
     void Present();
+    /// Waits until everything drawn so far is on the surface. An offscreen surface's swap flushes
+    /// nothing, so frames pile up in a software rasteriser and land on whichever later frame first
+    /// waits; a benchmark calls this after Present to charge each frame its own drawing.
+    void Finish();
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     /// Drawable size in pixels (the window's size, or more on high-density screens).

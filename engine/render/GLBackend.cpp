@@ -283,11 +283,17 @@ void GLBackend::BindTexture(Texture* tex, GLenum unit) {
     glBindTexture(GL_TEXTURE_2D, tex->glHandle);
     if (tex->uploadedVersion != tex->version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const std::vector<uint8_t>& px = tex->pixels();
+        tex->uploadedOpaque = true;
+        for (size_t i = 3; i < px.size() && tex->uploadedOpaque; i += 4) tex->uploadedOpaque = px[i] == 255;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, tex->pixels().data());
         const GLint wrap = tex->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        if (tex->linearFilter) {
+        if (tex->linearFilter && !tex->mipmaps) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        } else if (tex->linearFilter) {
             const std::vector<MipLevel> mips = BuildMipChain(tex->width(), tex->height(), tex->pixels());
             for (size_t level = 0; level < mips.size(); ++level)
                 glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, mips[level].width, mips[level].height, 0,
@@ -441,7 +447,7 @@ void GLBackend::DrawPass(const FramePlan& plan, const CameraPass& pass, const Fr
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
-    if (pass.clear == CameraClearFlags::Skybox && pass.sky) DrawSky(plan, pass, *pass.sky, stats);
+    const bool sky = pass.clear == CameraClearFlags::Skybox && pass.sky;
 
     glUseProgram(standard_.id);
     const StandardProgram& s = standard_;
@@ -464,6 +470,12 @@ void GLBackend::DrawPass(const FramePlan& plan, const CameraPass& pass, const Fr
     bool currentShadows = true;
     for (size_t i = 0; i < pass.items.size(); ++i) {
         const DrawItem& item = pass.items[i];
+        if (i == pass.opaqueCount && sky) {
+            // The sky goes after the opaque world, where the depth test leaves it only the pixels
+            // nothing covers, instead of shading the whole view and being drawn over.
+            DrawSky(plan, pass, *pass.sky, stats);
+            glUseProgram(standard_.id);
+        }
         if (i == pass.opaqueCount) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -488,6 +500,7 @@ void GLBackend::DrawPass(const FramePlan& plan, const CameraPass& pass, const Fr
         if (item.instanceCount > 1) ++stats.instancedCalls;
         stats.triangles += static_cast<int>(sm.indexCount / 3 * item.instanceCount);
     }
+    if (sky && pass.opaqueCount == pass.items.size()) DrawSky(plan, pass, *pass.sky, stats);
     glEnable(GL_CULL_FACE);
     DrawBillboards(pass, frame, stats);
     glDisable(GL_BLEND);
@@ -516,7 +529,8 @@ void GLBackend::DrawSky(const FramePlan& plan, const CameraPass& pass, const Mat
     }
     SetVec3(sky_.sunDir, plan.sunDirection);
     SetVec3(sky_.sunColor, plan.hasSun ? plan.sunColor : Color::Black());
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);  // LEQUAL: passes on the cleared far depth alone
     glDisable(GL_CULL_FACE);  // the screen-covering triangle is wound counter-clockwise
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
@@ -524,7 +538,6 @@ void GLBackend::DrawSky(const FramePlan& plan, const CameraPass& pass, const Mat
     ++stats.drawCalls;
     ++stats.triangles;
     glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
@@ -658,6 +671,12 @@ void GLBackend::DrawQuads(const Frame& frame, RenderStats& stats) {
             glDisable(GL_SCISSOR_TEST);
         }
         BindTexture(q.texture.get(), GL_TEXTURE0);
+        // An opaque run (a backdrop) is drawn without blending: the same pixels, and a software
+        // rasteriser then skips whatever it covers instead of reading it back to blend.
+        bool opaque = !q.texture || (q.texture->uploadedOpaque && !q.texture->gpuOnly);
+        for (size_t k = start; k < end && opaque; ++k) opaque = quads[k].color.a >= 1.0f;
+        if (opaque) glDisable(GL_BLEND);
+        else glEnable(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(start * 6 * sizeof(uint32_t)));
         ++stats.drawCalls;

@@ -27,7 +27,7 @@ Texture::Texture(int width, int height, GpuOnly)
 }
 
 Texture::Texture(const Texture& o)
-    : linearFilter(o.linearFilter), repeat(o.repeat), gpuOnly(o.gpuOnly), flipY(o.flipY), pixels_(o.pixels_),
+    : linearFilter(o.linearFilter), mipmaps(o.mipmaps), repeat(o.repeat), gpuOnly(o.gpuOnly), flipY(o.flipY), pixels_(o.pixels_),
       width_(o.width_), height_(o.height_) {}
 
 Texture::~Texture() {

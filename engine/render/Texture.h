@@ -29,6 +29,10 @@ public:
     void MarkDirty() { ++version_; }
     uint64_t version() const { return version_; }
     bool linearFilter = true;  ///< false: nearest (pixel art, masks)
+    /// With linearFilter: false reads the full-size image alone, for a texture only ever drawn
+    /// larger than it is (a gradient strip stretched over a panel), which a software GL samples
+    /// faster without the per-pixel choice of level.
+    bool mipmaps = true;
     bool repeat = true;        ///< false: clamp to edge
 
     bool gpuOnly = false;      ///< drawn by the GPU (render target); pixels() is empty
@@ -38,6 +42,7 @@ public:
     unsigned glHandle = 0;
     uint64_t uploadedVersion = 0;
     unsigned glContext = 0;    ///< renderer-private: the GL context glHandle belongs to
+    bool uploadedOpaque = false;  ///< renderer-private: every pixel of the uploaded copy had full alpha
 
 private:
     std::vector<uint8_t> pixels_;

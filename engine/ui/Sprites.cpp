@@ -88,6 +88,7 @@ Sprite Gradient(Color top, Color bottom) {
         Sprite s;
         s.texture = std::make_shared<Texture>(1, h, std::move(px));
         s.texture->repeat = false;
+        s.texture->mipmaps = false;  // a 64-pixel strip is only ever stretched
         return s;
     });
 }
