@@ -194,8 +194,9 @@ eng::GameObject& BuildSettingsPanel(SensitivityHandler& settings, eng::Transform
 eng::GameObject& BuildVideoPanel(SensitivityHandler& settings, eng::Transform& panels) {
     // A card beside the fight, not over it: the player may answer or play on, and it goes by
     // itself (a frozen fight waiting for an answer would also hold the ones who never look).
-    // On the left, under the score: clear of the robot in the middle and of the stick below.
-    eng::Image& card = Rounded("videoPanel", panels, kCard, {0, 1}, {540, 236}, {45, -345});
+    // Under the health bars it is about: clear of the minimap on the left and the form
+    // buttons on the right; it covers the robot's head for the few seconds it shows.
+    eng::Image& card = Rounded("videoPanel", panels, kCard, {0.5f, 1}, {540, 236}, {0, -272});
     LabelAt("Title", card.transform(), "LOW HEALTH", 44, kRed, {0.5f, 1}, {500, 52}, {0, -22});
     LabelAt("Text", card.transform(), fmt::format("Watch a video for +{} health?", SensitivityHandler::kHealthReward), 30,
             eng::Color::White(), {0.5f, 1}, {500, 40}, {0, -80});

@@ -14,6 +14,7 @@
 #include "content/level/EnemyJets.h"
 #include "content/droids/Droids.h"
 #include "content/level/LevelForms.h"
+#include "content/level/RefillPopups.h"
 #include "content/level/LevelHotkeys.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
@@ -127,6 +128,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     game::PowersHandler& powers = EquipRobotPowers(*mm.Robot, mm, follow);
     BuildPowerButtons(mm, powers);
     EquipRobotWeapons(mm, powers);
+    BuildRefillPopups(mm, character);
 
     BuildCityTraffic({aiManager, spawner, mm, city, places.spawn, places.posts, game::MainMenuManager::LevelNum});
     BuildTutorialArea(mm, places.tutorialSpot);

@@ -8,7 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/combat/Pick.h"
+#include "packages/ads/AdSystem.h"
+#include "packages/ads/DemoAdNetwork.h"
 #include "game/combat/PowersHandler.h"
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/MainManager.h"
@@ -181,3 +185,41 @@ TEST_F(CombatByHand, TheRobotCollectsShootsWithTheMiniGunThrowsACarAndRidesARamp
 }
 
 }  // namespace
+
+TEST_F(CombatByHand, APortalAfterTheFreeOneCountsDownToAVideoThatHeals) {
+    auto demo = std::make_shared<ads::DemoAdNetwork>();
+    ads::AdSystem::Get().SetNetworks(demo, demo);
+    eng::GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
+    eng::PlayerPrefs::SetInt("TutorialLevel", 1);
+    eng::PlayerPrefs::SetInt(game::SaveKeys::RecoverHealthFirstTime, 1);  // the free one was used
+    content::skipLevelOpening = true;
+    SetDrawing(false);
+    eng::SceneManager::LoadScene("GamePlayBackUp");
+    ASSERT_TRUE(RunUntil([] { return MainManager::instance != nullptr; }, 20.0));
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/objectivePanel/Card/StartButton"); }, 10.0));
+    RunFor(2.0);  // the videos load
+    ASSERT_TRUE(Click("PanelCanvas/objectivePanel/Card/StartButton"));
+    MainManager* mm = MainManager::instance;
+    mm->pointsToScore.assign(12, 1000000);
+    mm->MaxHealthVal = 200;
+
+    eng::GameObject* portal = Nearest("HealthPortal");
+    ASSERT_NE(portal, nullptr);
+    ASSERT_TRUE(WalkUntil(portal->transform().position(), [] { return Active("PanelCanvas/RecoverHealthPopup/Card/Cancel"); },
+                          25.0))
+        << "no countdown at the portal";
+    Screenshot("refill-countdown");
+    EXPECT_EQ(mm->MaxHealthVal, 200) << "nothing is paid before the video";
+    ASSERT_TRUE(RunUntil([] { return Active("DemoAds/FullScreen/CloseButton"); }, 25.0)) << "no video after the countdown";
+    EXPECT_FALSE(Active("PanelCanvas/RecoverHealthPopup/Card/Cancel"));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const eng::GameObject* t = eng::GameObject::Find("DemoAds/FullScreen/Countdown");
+            return t && t->GetComponent<eng::Text>()->text == "Reward earned";
+        },
+        25.0))
+        << "the video was never watched to its end";
+    ASSERT_TRUE(Click("DemoAds/FullScreen/CloseButton"));
+    EXPECT_TRUE(RunUntil([mm] { return mm->MaxHealthVal == game::PowersHandler::kPortalHealth; }, 10.0))
+        << "health " << mm->MaxHealthVal;
+}
