@@ -136,7 +136,10 @@ TEST_F(CityLife, TheBusRamsATrafficCarForACarKillAndAnEnemyCarForAnEnemyKill) {
         const int points = mm.pointsScored, coins = eng::PlayerPrefs::GetInt("CashEarned", 0);
         EXPECT_TRUE(HoldKeyUntil("w", [&] { return !ref || receiver->isDead; }, 8.0)) << c.what << " was never hit";
         RunFor(0.6);
-        EXPECT_EQ(mm.pointsScored - points, c.points) << c.what;
+        // Traffic may drive into the way and be wrecked too: anything on top comes in car kills.
+        const int scored = mm.pointsScored - points;
+        EXPECT_GE(scored, c.points) << c.what;
+        EXPECT_EQ((scored - c.points) % 200, 0) << c.what << " paid " << scored;
         // A kill pays 100; coins picked up on the way may come on top.
         EXPECT_GE(eng::PlayerPrefs::GetInt("CashEarned", 0) - coins, 100) << c.what << ": a kill pays coins";
         EXPECT_FALSE(ref) << c.what << " is gone";

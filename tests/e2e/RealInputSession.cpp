@@ -118,7 +118,7 @@ void RealSessionTest::SwitchTo(const std::string& key, game::playerstate form) {
 }
 
 eng::GameObject* RealSessionTest::NearestEnemyTo(eng::Vec3 at) {
-    return NearestEnemyTo(at, [](const game::DamageManager& d) { return d.isEnemy; });
+    return NearestEnemyTo(at, [](const game::DamageManager& d) { return IsGroundEnemy(d); });
 }
 
 eng::GameObject* RealSessionTest::NearestEnemyTo(eng::Vec3 at, const TargetTest& isTarget) {
@@ -133,7 +133,7 @@ eng::GameObject* RealSessionTest::NearestEnemyTo(eng::Vec3 at, const TargetTest&
 }
 
 bool RealSessionTest::FightNearestByHand(double seconds) {
-    return FightNearestByHand(seconds, [](const game::DamageManager& d) { return d.isEnemy; });
+    return FightNearestByHand(seconds, [](const game::DamageManager& d) { return IsGroundEnemy(d); });
 }
 
 bool RealSessionTest::FightNearestByHand(double seconds, const TargetTest& isTarget) {

@@ -13,6 +13,7 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/UiTesting.h"
 #include "game/enemies/DamageManager.h"
+#include "game/enemies/FlyingEnemy.h"
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
@@ -142,6 +143,10 @@ bool SessionTest::PlayTutorial() {
     return RunUntil([] { return SceneName() == "MAINMENU" && game::MainMenuManager::instance; }, 12.0);
 }
 
+bool SessionTest::IsGroundEnemy(const game::DamageManager& d) {
+    return d.isEnemy && !d.GetComponent<game::FlyingEnemy>();
+}
+
 eng::GameObject* SessionTest::NearestEnemy() {
     const game::TransformHandler* th = game::TransformHandler::instance;
     const eng::GameObject* robot = th ? th->Robot.get() : nullptr;
@@ -149,7 +154,7 @@ eng::GameObject* SessionTest::NearestEnemy() {
     eng::GameObject* best = nullptr;
     float bestDistance = 1e30f;
     for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>()) {
-        if (!d->isEnemy || d->isDead || d->HP <= 0) continue;
+        if (!IsGroundEnemy(*d) || d->isDead || d->HP <= 0) continue;
         const float dist = glm::length(d->transform().position() - robot->transform().position());
         if (dist < bestDistance) bestDistance = dist, best = &d->gameObject();
     }

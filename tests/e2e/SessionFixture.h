@@ -16,6 +16,10 @@ namespace eng {
 class GameObject;
 }
 
+namespace game {
+class DamageManager;
+}
+
 namespace e2e {
 
 class SessionTest : public eng::test::GameTest {
@@ -49,6 +53,8 @@ protected:
     bool FightUntilWon(double seconds);
     /// The nearest enemy robot still standing, or nullptr.
     static eng::GameObject* NearestEnemy();
+    /// An enemy a player on foot can fight: the dragons and jets over the city do not count.
+    static bool IsGroundEnemy(const game::DamageManager& d);
 
     std::shared_ptr<ads::ScriptedAdNetwork> net;
 };

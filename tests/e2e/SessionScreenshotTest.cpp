@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -109,6 +110,13 @@ TEST_F(SessionScreenshots, EveryStepOfTheSessionReachesThePicture) {
 
     // One kill wins here: the picture is of the screen, not of a whole fight.
     mm->pointsToScore.assign(12, 500);
+    // ... and the fight starts beside an enemy: the streets' props, stations and parked cars are
+    // no part of the picture wanted here.
+    if (eng::GameObject* enemy = NearestEnemy()) {
+        const eng::Vec3 at = enemy->transform().position();
+        game::TransformHandler::instance->Robot->transform().SetPosition(at + eng::Vec3{7, 0.5f, 0});
+        eng::Physics::SyncTransforms();
+    }
     ASSERT_TRUE(FightUntilWon(60.0));
     RunFor(1.5);
     Shot("completed");
