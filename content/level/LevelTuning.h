@@ -2,13 +2,16 @@
 // player's health, and how the enemy robots are spread over the city and sent in.
 #pragma once
 
+#include "content/menu/MenuTuning.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace content::LevelTuning {
 
-/// Levels each mode offers.
-inline constexpr int kLevelsPerMode = 12;
+/// Levels each mode offers: as many as the menu has level buttons, so every level a player can
+/// pick has its target and its jets.
+inline constexpr int kLevelsPerMode = MenuTuning::LevelButtons;
 /// The player's health at the start of every run.
 inline constexpr int kPlayerHealth = 1000;
 

@@ -5,6 +5,7 @@
 #include "RealInputSession.h"
 
 #include "content/level/LevelScene.h"
+#include "content/menu/MenuTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
@@ -96,7 +97,7 @@ TEST_F(AirForms, TheJetModeStartsInTheSpaceshipAndIsWonByShootingItsJetsDown) {
     EXPECT_FALSE(Active("SpaceShipCanvas/ToRobot")) << "the jet mode offers no way back to the robot";
     EXPECT_TRUE(Active("HudCanvas/JetModeObjective"));
     MainManager& mm = *MainManager::instance;
-    ASSERT_EQ(mm.airPlanes.size(), 12u);
+    ASSERT_EQ(mm.airPlanes.size(), static_cast<size_t>(content::MenuTuning::LevelButtons)) << "a jet wave for every level the menu offers";
     auto* waves = mm.airPlanes[0]->GetComponent<game::LevelController>();
     ASSERT_TRUE(waves);
     const int jets = static_cast<int>(waves->enemyWaves.size());
