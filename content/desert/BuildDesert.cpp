@@ -38,7 +38,7 @@ std::function<void()> OnDesert(void (DesertGameManager::*op)()) {
 eng::GameObject& Hint(const char* name, eng::Transform& parent, const char* text, float seconds) {
     eng::Image& card = Rounded(name, parent, kOverlay, {0.5f, 0.5f}, {1000, 110}, {0, 230});
     Caption("Text", card.transform(), text, 40, kGold);
-    card.gameObject().AddComponent<game::HideAfterDelay>().delay = seconds;
+    card.gameObject().AddComponent<game::HideAfterDelay>().time = seconds;
     card.gameObject().SetActive(false);
     return card.gameObject();
 }

@@ -116,7 +116,7 @@ void BuildNitro(MainManager& mm, TransformHandler& th, vehicle::MobileControls& 
 
     eng::Image& notice = Rounded("NitroNotification", canvas, kOverlay, {0.5f, 0.5f}, {760, 90}, {0, 160});
     Caption("Text", notice.transform(), "Out of nitro: refill at a nitro station", 34, kGold);
-    notice.gameObject().AddComponent<game::HideAfterDelay>().delay = 2.5f;
+    notice.gameObject().AddComponent<game::HideAfterDelay>().time = 2.5f;
     notice.gameObject().SetActive(false);
     nitro.nitroNotificationPanel = notice.gameObject();
 
@@ -207,7 +207,7 @@ eng::GameObject& BuildVideoPanel(SensitivityHandler& settings, eng::Transform& p
     Action("NoThanks", card.transform(), "NO THANKS", kBlue, {0.5f, 0}, {230, 76}, {-122, 22}, [self] {
         if (self) self->dontWatchVideo();
     });
-    card.gameObject().AddComponent<game::HideAfterDelay>().delay = HealthVideoOffer::kShownSeconds;
+    card.gameObject().AddComponent<game::HideAfterDelay>().time = HealthVideoOffer::kShownSeconds;
     card.gameObject().SetActive(false);
     return card.gameObject();
 }

@@ -39,7 +39,7 @@ std::function<void()> OnManager(void (MainManager::*op)()) {
 
 eng::GameObject& PopUp(const char* name, eng::Transform& parent, const char* text, eng::Color color, float y) {
     eng::Text& t = LabelAt(name, parent, text, 54, color, {0.5f, 0.5f}, {900, 80}, {0, y});
-    t.gameObject().AddComponent<game::HideAfterDelay>().delay = 1.5f;
+    t.gameObject().AddComponent<game::HideAfterDelay>().time = 1.5f;
     t.gameObject().SetActive(false);
     return t.gameObject();
 }

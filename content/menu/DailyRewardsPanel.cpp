@@ -160,7 +160,7 @@ void BuildDailyRewards(MenuParts& parts) {
     // Shown while the video is asked for; the video covers it, and it goes once it is done with.
     eng::Image& loading = Backdrop("LoadingAdPanel", root, {0, 0, 0, 0.7f}, false);
     Label("Text", loading.transform(), "LOADING VIDEO...", 60, {1000, 100}, {0, 0}, kAccent);
-    loading.gameObject().AddComponent<game::HideAfterDelay>().delay = 4.0f;
+    loading.gameObject().AddComponent<game::HideAfterDelay>().time = 4.0f;
     ui.loadingAdPanel = loading.gameObject();
 }
 

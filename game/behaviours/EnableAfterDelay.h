@@ -4,30 +4,28 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 
-class EnableAfterDelay final : public eng::Behaviour {
+class EnableAfterDelay final : public eng::Cloneable<EnableAfterDelay, eng::Behaviour> {
 public:
-    eng::Ref<eng::GameObject> objToEnable;
-    float time = 1.0f;  ///< seconds
+    eng::Ref<eng::GameObject> objToEnable;  ///< shown when the wait ends
+    float time = 1.0f;                      ///< real seconds; default 1
 
     void OnEnable() override {
-        shownAt_ = -1.0;
-        fired_ = false;
-    }
-    void Update() override {
-        if (fired_) return;
-        if (shownAt_ < 0) shownAt_ = eng::Time::unscaledTime;
-        if (eng::Time::unscaledTime - shownAt_ < time) return;
-        fired_ = true;
-        if (objToEnable) objToEnable->SetActive(true);
+        StopAllCoroutines();
+        StartCoroutine(Hide());
     }
 
 private:
-    double shownAt_ = -1.0;
-    bool fired_ = false;
+    // Named as the show-after-wait routine has always been known in the scenes. The wait reads
+    // `time` as it goes, so a value set just after adding the behaviour to a live object counts.
+    eng::Routine Hide() {
+        const double shownAt = eng::Time::unscaledTime;
+        co_await eng::WaitUntil([this, shownAt] { return eng::Time::unscaledTime - shownAt >= time; });
+        if (objToEnable) objToEnable->SetActive(true);
+    }
 };
 
 }  // namespace game

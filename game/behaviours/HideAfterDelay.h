@@ -1,25 +1,37 @@
-// Hides its object a while after it is shown: kill pop-ups, notices, hints.
+// Hides its object a while after it is shown: kill pop-ups, notices, hints, and the wind of the
+// robot's fall from the spaceship, which also ends a fall that never touched ground. It counts
+// real seconds, so a pop-up shown on a stopped game still goes.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "game/transform/FallCamHandler.h"
+#include "game/transform/TransformHandler.h"
 
 namespace game {
 
-class HideAfterDelay : public eng::Behaviour {
+class HideAfterDelay final : public eng::Cloneable<HideAfterDelay, eng::Behaviour> {
 public:
-    float delay = 1.5f;             ///< seconds shown; default 1.5
-    bool useRealTime = true;        ///< counts real seconds, so it also hides on a stopped game; default on
+    float time = 1.5f;      ///< real seconds shown; default 1.5
+    bool isCustom = false;  ///< when it hides, the robot's fall counts as over too; default off
 
-    void OnEnable() override { shownAt_ = -1.0; }
-    void Update() override {
-        const double now = useRealTime ? eng::Time::unscaledTime : eng::Time::time;
-        if (shownAt_ < 0) shownAt_ = now;
-        if (now - shownAt_ >= delay) gameObject().SetActive(false);
+    /// Each show starts the wait over; an earlier wait is dropped.
+    void OnEnable() override {
+        StopAllCoroutines();
+        StartCoroutine(Hide());
     }
 
 private:
-    double shownAt_ = -1.0;
+    // The wait reads `time` as it goes, so content that sets it just after adding the behaviour
+    // to a live object is obeyed.
+    eng::Routine Hide() {
+        const double shownAt = eng::Time::unscaledTime;
+        co_await eng::WaitUntil([this, shownAt] { return eng::Time::unscaledTime - shownAt >= time; });
+        if (isCustom)
+            if (TransformHandler* th = TransformHandler::instance; th && th->fallHandler) th->fallHandler->FallCompleted();
+        gameObject().SetActive(false);
+    }
 };
 
 }  // namespace game

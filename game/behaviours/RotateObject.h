@@ -12,7 +12,7 @@
 
 namespace game {
 
-class RotateObject : public eng::Behaviour {
+class RotateObject final : public eng::Cloneable<RotateObject, eng::Behaviour> {
 public:
     eng::Vec3 RotateOffset{0, 0, 0};  ///< degrees per frame the spin eases to
     eng::Vec3 RotateMulti{0, 0, 0};   ///< degrees per frame now

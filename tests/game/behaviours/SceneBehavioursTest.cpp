@@ -8,10 +8,12 @@
 #include "engine/core/Time.h"
 #include "game/behaviours/EnableAfterDelay.h"
 #include "game/behaviours/EnableMe.h"
+#include "game/behaviours/HideAfterDelay.h"
 #include "game/behaviours/MoveDownward.h"
 #include "game/behaviours/RemoveParentCustom.h"
 #include "game/behaviours/Spinners.h"
 #include "game/behaviours/doorSoundHandler.h"
+#include "game/transform/FallCamHandler.h"
 #include "game/transform/TransformHandler.h"
 #include "support/GameFixture.h"
 
@@ -45,6 +47,80 @@ TEST_F(SceneBehaviours, EnableAfterDelayWaitsRealSecondsEvenPausedAndStartsOverW
     RunFor(0.6);
     EXPECT_TRUE(target.activeSelf());
     eng::Time::timeScale = 1.0f;
+}
+
+TEST_F(SceneBehaviours, HideAfterDelayHidesAfterItsRealSecondsEvenPausedAndEachShowStartsOver) {
+    eng::GameObject& panel = eng::GameObject::Create("Notice");
+    panel.AddComponent<game::HideAfterDelay>().time = 3.0f;  // set on a live object, after its wait began
+    eng::Time::timeScale = 0.0f;                             // shown on a stopped game
+    RunFor(2.0);
+    EXPECT_TRUE(panel.activeSelf()) << "its 3 s hold, not the default";
+    panel.SetActive(false);
+    panel.SetActive(true);  // shown again: a full 3 s from here
+    RunFor(2.9);
+    EXPECT_TRUE(panel.activeSelf());
+    RunFor(0.2);
+    EXPECT_FALSE(panel.activeSelf());
+    eng::Time::timeScale = 1.0f;
+}
+
+TEST_F(SceneBehaviours, ACustomHideAlsoEndsTheRobotsFallAndAPlainOneLeavesItAlone) {
+    struct Case {
+        const char* name;
+        bool isCustom;
+        bool withLevel;  // a TransformHandler with its fall handler exists
+        bool fallOver;
+    };
+    const Case cases[] = {
+        {"custom, in a level: the fall ends as it hides", true, true, true},
+        {"plain, in a level: the fall goes on", false, true, false},
+        {"custom, without a level: it only hides", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject& level = eng::GameObject::Create("Level");
+        eng::GameObject& fallCam = eng::GameObject::Create("FallCam");
+        if (c.withLevel) {
+            auto& th = level.AddComponent<game::TransformHandler>();
+            auto& fall = eng::GameObject::Create("Robot", level.transform()).AddComponent<game::FallCamHandler>();
+            fall.fallCam = fallCam;
+            th.fallHandler = fall;
+            th.isInAir = true;
+        }
+        eng::GameObject& wind = eng::GameObject::Create("Wind");
+        wind.SetActive(false);
+        auto& hide = wind.AddComponent<game::HideAfterDelay>();
+        hide.time = 1.0f;
+        hide.isCustom = c.isCustom;
+        wind.SetActive(true);
+        RunFor(0.9);
+        EXPECT_TRUE(fallCam.activeSelf()) << "nothing before its time";
+        RunFor(0.2);
+        EXPECT_FALSE(wind.activeSelf());
+        EXPECT_EQ(!fallCam.activeSelf(), c.fallOver);
+        if (game::TransformHandler* th = game::TransformHandler::instance) EXPECT_EQ(!th->isInAir, c.fallOver);
+        for (eng::GameObject* go : {&level, &fallCam, &wind}) eng::Destroy(*go);
+        Tick();
+    }
+}
+
+TEST_F(SceneBehaviours, AHiddenTimerNeverFires) {
+    eng::GameObject& target = eng::GameObject::Create("Target");
+    target.SetActive(false);
+    eng::GameObject& timer = eng::GameObject::Create("Timer");
+    auto& enable = timer.AddComponent<game::EnableAfterDelay>();
+    enable.objToEnable = target;
+    enable.time = 1.0f;
+    eng::GameObject& notice = eng::GameObject::Create("Notice");
+    notice.AddComponent<game::HideAfterDelay>().time = 1.0f;
+    RunFor(0.5);
+    timer.SetActive(false);   // hidden before its time: its wait ends with it
+    notice.SetActive(false);
+    RunFor(1.0);
+    notice.SetActive(true);   // the notice shown again later waits its full second
+    RunFor(0.5);
+    EXPECT_FALSE(target.activeSelf());
+    EXPECT_TRUE(notice.activeSelf());
 }
 
 TEST_F(SceneBehaviours, SpinnersAndDriftersMoveAtTheirRates) {
