@@ -1,6 +1,9 @@
 #include "content/bodies/BodyKit.h"
 
 #include "content/bodies/CharacterSkins.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <array>
@@ -75,6 +78,14 @@ eng::GameObject& Root(const std::string& name, const char* tag, int layer) {
 void SetLayerRecursive(eng::GameObject& root, int layer) {
     root.layer = layer;
     for (eng::Transform* c : root.transform().children()) SetLayerRecursive(c->gameObject(), layer);
+}
+
+eng::GameObject& Puppet(eng::GameObject& body, eng::Transform& parent) {
+    for (auto* c : body.GetComponentsInChildren<eng::Collider>(true)) eng::Destroy(*c);
+    for (auto* b : body.GetComponentsInChildren<eng::Rigidbody>(true)) eng::Destroy(*b);
+    body.tag = "Untagged";
+    body.transform().SetParent(&parent, false);
+    return body;
 }
 
 }  // namespace BodyKit

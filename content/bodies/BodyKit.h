@@ -31,6 +31,9 @@ eng::GameObject& Point(const std::string& name, eng::Transform& parent, const en
                        const eng::Vec3& localEuler = eng::Vec3(0));
 /// A new root with a tag and layer (every object below gets the layer too, when made with Part/Point).
 eng::GameObject& Root(const std::string& name, const char* tag, int layer);
+/// An actor or showpiece made of a body: its colliders, physics and tag go, so no game rule sees
+/// it; it is placed under `parent` (local placement kept).
+eng::GameObject& Puppet(eng::GameObject& body, eng::Transform& parent);
 /// Sets the layer on the whole tree.
 void SetLayerRecursive(eng::GameObject& root, int layer);
 

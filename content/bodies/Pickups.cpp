@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/behaviours/Spinners.h"
 
 namespace content {
 namespace {
@@ -25,11 +26,6 @@ eng::MaterialPtr Glowing(const Color& c, const char* name) {
 const eng::MaterialPtr& Gold() {
     static const auto m = Glowing({1.0f, 0.78f, 0.15f}, "Gold");
     return m;
-}
-
-eng::GameObject& Spinning(eng::GameObject& go, float speed) {
-    go.AddComponent<Spin>().degreesPerSecond = speed;
-    return go;
 }
 
 /// A pickup root: trigger sphere and a kinematic body, so it hears whatever drives through.
@@ -67,7 +63,8 @@ eng::GameObject& Gate(const char* name, const char* tag, const Color& glow, cons
 eng::GameObject& MakeCoin() {
     static const eng::MeshPtr mesh = MeshBuilder().Cylinder(0.6f, 0.12f, Color::White(), eng::Pose({0, 0, 0}, {90, 0, 0}), 20).Build("Coin");
     eng::GameObject& root = PickupRoot("Coin", "Coin", 0.9f, {0, 1.2f, 0});
-    Spinning(BodyKit::Part("Face", root.transform(), mesh, {Gold()}, {0, 1.2f, 0}), 180.0f);
+    // A coin turns 100 degrees a second about the vertical, whatever it was tilted to.
+    BodyKit::Part("Face", root.transform(), mesh, {Gold()}, {0, 1.2f, 0}).AddComponent<game::Rotate>();
     return root;
 }
 
@@ -80,7 +77,7 @@ eng::GameObject& MakeDiamond() {
     }();
     static const auto blue = Glowing({0.3f, 0.8f, 1.0f}, "Diamond");
     eng::GameObject& root = PickupRoot("Diamond", "Diamond", 0.9f, {0, 1.3f, 0});
-    Spinning(BodyKit::Part("Gem", root.transform(), mesh, {blue}, {0, 1.3f, 0}), 120.0f);
+    BodyKit::Part("Gem", root.transform(), mesh, {blue}, {0, 1.3f, 0}).AddComponent<game::RotatorX>().rotationVelocityZ = 120.0f;
     return root;
 }
 

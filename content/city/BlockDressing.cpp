@@ -62,6 +62,11 @@ void Lamps(PropBuilders& builders, const CityLayout& city, const CityBlock& b, s
 
 }  // namespace
 
+GroundRect ParkPond(const CityBlock& park) {
+    const Vec2 c = park.inner.center();
+    return {c + Vec2(7.0f), park.inner.max - Vec2(5.0f)};
+}
+
 void AppendBlockGround(eng::MeshBuilder& b, const CityLayout& city, const CityBlock& block) {
     const CityTuning& t = city.tuning;
     const Vec2 c = block.kerb.center(), s = block.kerb.size();
@@ -91,11 +96,14 @@ BlockProps BuildBlockProps(const CityLayout& city, int blockIndex) {
         case BlockKind::Buildings:
             Tree(b, {c.x, y, c.y}, 1.2f);  // the courtyard tree
             break;
-        case BlockKind::Park:
+        case BlockKind::Park: {
+            const GroundRect pond = ParkPond(block);
+            const GroundRect shore{pond.min - Vec2(3.5f), pond.max + Vec2(3.5f)};  // a crown's reach and its jitter
             for (float x = block.inner.min.x + 4; x < block.inner.max.x - 3; x += t.treeSpacing)
                 for (float z = block.inner.min.y + 4; z < block.inner.max.y - 3; z += t.treeSpacing) {
                     if (std::fabs(x - c.x) < 4 || std::fabs(z - c.y) < 4) continue;  // keep the paths clear
                     if (unit(rng) < 0.35f) continue;
+                    if (shore.Contains({x, z})) continue;
                     Tree(b, {x + (unit(rng) - 0.5f) * 3, y, z + (unit(rng) - 0.5f) * 3}, 0.8f + unit(rng) * 0.5f);
                 }
             for (float side : {-1.0f, 1.0f}) {
@@ -103,6 +111,7 @@ BlockProps BuildBlockProps(const CityLayout& city, int blockIndex) {
                 Bench(props, {c.x + 3.0f, y, c.y + side * 8}, 90);
             }
             break;
+        }
         case BlockKind::Plaza: {
             // Planters and trees around the rim; the middle stays open for fights.
             const Vec2 lo = block.inner.min + Vec2(3), hi = block.inner.max - Vec2(3);

@@ -26,6 +26,10 @@ struct BlockProps {
 /// across there at 1280x720, a pole or a bench under one.
 inline constexpr float kPropsFarDistance = 220.0f;
 
+/// The deep pond of a park: the far quarter from the block's lower corner (where a mission giver
+/// may stand), off its crossing paths. No tree grows in it; the level fills it with water.
+GroundRect ParkPond(const CityBlock& park);
+
 /// The block's props, placed from the city's seed and the block's index.
 BlockProps BuildBlockProps(const CityLayout& city, int blockIndex);
 

@@ -8,10 +8,13 @@
 #include "content/desert/Mummies.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/behaviours/doorSoundHandler.h"
 #include "game/levelflow/LevelManager.h"
 #include "game/modes/TeleportationEnabler.h"
 
@@ -149,8 +152,28 @@ eng::Ref<eng::Animator> Laboratory(eng::Transform& root) {
     controller->AddState("Open", eng::ClipBuilder("LabDoorOpen")
                                      .Key("", 0, closed)
                                      .Key("", 2.5f, closed + Vec3{0, doorHeight - 0.5f, 0}, eng::Ease::EaseInOut)
+                                     .Event(0.0f, "PlaySound")     // the bolts let go
+                                     .Event(0.2f, "PlaySound02")   // the motor hauls it up
+                                     .Event(2.45f, "PlaySound01")  // it slams home at the top
                                      .Length(2.5f)
                                      .Build());
+    // The door's sounds, played by its clip's events: a clank and the slam on one source, the
+    // motor's whine on another so the slam does not cut it off.
+    auto source = [&panel](const char* name) -> eng::AudioSource& {
+        auto& a = eng::GameObject::Create(name, panel.transform()).AddComponent<eng::AudioSource>();
+        a.playOnAwake = false;
+        a.spatialBlend = 1.0f;
+        return a;
+    };
+    auto& sounds = panel.AddComponent<game::doorSoundHandler>();
+    sounds.audio = source("DoorClank");
+    sounds.audio2 = source("DoorMotor");
+    static const eng::AudioClipRef bolts = eng::ClipSynth::Click("LabDoorBolts");
+    static const eng::AudioClipRef slam = eng::ClipSynth::NoiseBurst("LabDoorSlam", 0.35f, 0.3f);
+    static const eng::AudioClipRef motor = eng::ClipSynth::Sweep("LabDoorMotor", 70.0f, 140.0f, 2.3f, eng::Wave::Saw);
+    sounds.sound = bolts;
+    sounds.leftFoot = slam;
+    sounds.sound2 = motor;
     auto& anim = panel.AddComponent<eng::Animator>();
     anim.SetController(controller);
     anim.SetEnabled(false);

@@ -15,6 +15,7 @@
 #include "content/droids/Droids.h"
 #include "content/level/LevelForms.h"
 #include "content/level/RefillPopups.h"
+#include "content/level/SceneBehaviours.h"
 #include "content/level/LevelHotkeys.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
@@ -159,6 +160,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
                              [keys](eng::GameObject& button, const std::string& key) {
                                  if (keys) keys->Bind(button, key);
                              }});
+        BuildSceneBehaviours(mm, *plan->layout, places.spawn, character);
     }
 }
 

@@ -8,6 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/levelflow/MainManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/behaviours/HideAfterDelay.h"
+#include "game/behaviours/MoveDownward.h"
 #include "game/modes/SpaceBattle.h"
 #include "game/modes/SpaceFallManager.h"
 #include "game/transform/CameraLockHandler.h"
@@ -43,6 +46,13 @@ eng::GameObject& BuildPlanets() {
         eng::GameObject& planet = BodyKit::Part("Planet", root.transform(), ball, {look}, p.at);
         planet.transform().SetLocalScale(eng::Vec3(p.radius));
     }
+    // The planet's blue rim on the horizon, kept level with the spaceship (a little under it)
+    // however high it flies, so the edge of the atmosphere always lies where the eye expects it.
+    static const eng::MeshPtr rim = eng::MeshBuilder().Torus(2600.0f, 40.0f, eng::Color::White(), eng::Mat4(1), 96, 6).Build("PlanetRim");
+    eng::MaterialPtr haze = eng::Material::Create({0.35f, 0.6f, 1.0f, 0.55f}, "PlanetRim");
+    haze->shader = eng::ShaderKind::Unlit;
+    haze->castsShadows = false;
+    BodyKit::Part("PlanetRim", root.transform(), rim, {haze}).AddComponent<game::MoveDownward>();
     root.SetActive(false);
     return root;
 }
@@ -55,6 +65,29 @@ followcam::SmoothFollow& ChaseCamera(const char* name, eng::Transform& target, f
     follow.distance = distance;
     follow.height = height;
     return follow;
+}
+
+/// The wind of the fall: streaks rushing up past the robot. It also ends a fall that never met
+/// ground or a roof: hidden by the landing, it stops counting; still shown after kFallGiveUp
+/// seconds, it ends the fall itself as it goes.
+eng::GameObject& FallWind(eng::GameObject& robot) {
+    eng::GameObject& wind = BodyKit::Point("FallWind", robot.transform(), {0, 2.0f, 0});
+    auto& ps = wind.AddComponent<eng::ParticleSystem>();
+    ps.main.startLifetime = {0.3f, 0.6f};
+    ps.main.startSpeed = {25.0f, 40.0f};
+    ps.main.startSize = {0.05f, 0.12f};
+    ps.main.startColor = {eng::Color{0.9f, 0.95f, 1.0f, 0.5f}, eng::Color{1, 1, 1, 0.8f}};
+    ps.main.simulationSpace = eng::ParticleSpace::Local;
+    ps.emission.rateOverTime = 60.0f;
+    ps.shape.shape = eng::ParticleShape::Cone;
+    ps.shape.radius = 4.0f;
+    ps.renderer.blend = eng::BillboardBlend::Additive;
+    wind.transform().SetLocalEulerAngles({-90, 0, 0});  // the cone opens upwards: the air rushes by
+    auto& giveUp = wind.AddComponent<game::HideAfterDelay>();
+    giveUp.time = kFallGiveUp;
+    giveUp.isCustom = true;
+    wind.SetActive(false);
+    return wind;
 }
 
 }  // namespace
@@ -95,6 +128,7 @@ void BuildSpaceClimb(game::MainManager& mm, game::TransformHandler& th, eng::Gam
     fall.fallCam = fallCam;
     fall.thirdPersonCam = mm.robotCam;
     fall.lockHandler = lock;
+    fall.windParticle = FallWind(robot);
     if (th.robotCam)
         if (eng::Camera* cam = th.robotCam->camera()) fall.mask = cam->cullingMask;
     th.fallHandler = fall;
@@ -109,10 +143,11 @@ void BuildSpaceClimb(game::MainManager& mm, game::TransformHandler& th, eng::Gam
         handler->isInAir = true;
         if (lockRef) lockRef->SetEnabled(false);
         if (fallRef->fallCam) fallRef->fallCam->SetActive(true);
-        if (fallRef->windParticle) fallRef->windParticle->SetActive(true);
+        if (fallRef->windParticle) {  // shown afresh, so its give-up counts from this fall
+            fallRef->windParticle->SetActive(false);
+            fallRef->windParticle->SetActive(true);
+        }
         eng::Physics::SetGravity({0, kFallGravity, 0});
-        fallRef->CancelInvoke();
-        fallRef->Invoke("FallCompleted", kFallGiveUp);
     };
 }
 

@@ -1,6 +1,7 @@
 #include "content/opening/StoryCutscene.h"
 
 #include "content/bodies/AirVehicles.h"
+#include "content/bodies/BodyKit.h"
 #include "content/bodies/RobotBody.h"
 #include "content/opening/OpeningSounds.h"
 #include "content/opening/OpeningTuning.h"
@@ -28,14 +29,7 @@ namespace {
 namespace T = OpeningTuning;
 using eng::Vec3;
 
-/// An actor of the story: the body without its physics or its tag, so no game rule sees it.
-eng::GameObject& Puppet(eng::GameObject& body, eng::Transform& parent) {
-    for (auto* c : body.GetComponentsInChildren<eng::Collider>(true)) eng::Destroy(*c);
-    for (auto* b : body.GetComponentsInChildren<eng::Rigidbody>(true)) eng::Destroy(*b);
-    body.tag = "Untagged";
-    body.transform().SetParent(&parent, false);
-    return body;
-}
+using BodyKit::Puppet;  // an actor of the story: no game rule sees it
 
 /// A camera move: from `from` to `to` over the shot, looking at `lookFrom` then `lookTo`.
 eng::ClipPtr CameraMove(const Vec3& from, const Vec3& to, const Vec3& lookFrom, const Vec3& lookTo) {
