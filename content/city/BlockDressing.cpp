@@ -64,7 +64,7 @@ void Lamps(PropBuilders& builders, const CityLayout& city, const CityBlock& b, s
 
 GroundRect ParkPond(const CityBlock& park) {
     const Vec2 c = park.inner.center();
-    return {c + Vec2(7.0f), park.inner.max - Vec2(5.0f)};
+    return {{park.inner.min.x + 5.0f, c.y + 7.0f}, {c.x - 7.0f, park.inner.max.y - 5.0f}};
 }
 
 void AppendBlockGround(eng::MeshBuilder& b, const CityLayout& city, const CityBlock& block) {

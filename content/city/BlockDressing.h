@@ -26,8 +26,9 @@ struct BlockProps {
 /// across there at 1280x720, a pole or a bench under one.
 inline constexpr float kPropsFarDistance = 220.0f;
 
-/// The deep pond of a park: the far quarter from the block's lower corner (where a mission giver
-/// may stand), off its crossing paths. No tree grows in it; the level fills it with water.
+/// The deep pond of a park: the quarter of low x and high z, off its crossing paths, away from
+/// the low corner where a mission giver may stand and from the open lawn of the high one. No
+/// tree grows in it; the level fills it with water.
 GroundRect ParkPond(const CityBlock& park);
 
 /// The block's props, placed from the city's seed and the block's index.

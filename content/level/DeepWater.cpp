@@ -10,11 +10,15 @@
 #include "game/Layers.h"
 #include "game/levelflow/gameOverScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace content {
 namespace {
 
 constexpr float kEdge = 0.6f;       // metres of stone kerb round the water
 constexpr float kDepthShown = 2.0f; // metres of the lethal volume above the lawn: a wading robot's knees
+constexpr float kVolumeLength = 100.0f;
 
 }  // namespace
 
@@ -41,18 +45,28 @@ void BuildDeepWater(const CityLayout& layout, const std::vector<GroundRect>& wat
     wet->castsShadows = false;
     BodyKit::Part("Water", root.transform(), water.Build("PondWater"), {wet});
     BodyKit::Part("Edges", root.transform(), edges.Build("PondEdges"), {eng::Material::Create({1, 1, 1, 1}, "PondEdge")});
+    // The volumes in lengths of at most kVolumeLength, so none spans the whole level: with one
+    // box as long as the city, fights along the city's outer road played differently (a droid
+    // there never landed a shot), though no body touched the water.
     int i = 0;
     for (const GroundRect& p : waters) {
-        const eng::Vec2 c = p.center(), s = p.size();
         const float lawn = ground(p);
-        eng::GameObject& volume = eng::GameObject::Create("DeepWater" + std::to_string(i++), root.transform());
-        volume.layer = game::Layers::Pickup;
-        volume.transform().SetPosition({c.x, lawn + kDepthShown * 0.5f, c.y});
-        auto& box = volume.AddComponent<eng::BoxCollider>();
-        box.SetSize({s.x, kDepthShown, s.y});
-        box.SetTrigger(true);
-        volume.AddComponent<eng::Rigidbody>().SetKinematic(true);
-        volume.AddComponent<game::gameOverScript>();
+        const eng::Vec2 size = p.size();
+        const int nx = std::max(1, static_cast<int>(std::ceil(size.x / kVolumeLength)));
+        const int nz = std::max(1, static_cast<int>(std::ceil(size.y / kVolumeLength)));
+        const eng::Vec2 piece{size.x / static_cast<float>(nx), size.y / static_cast<float>(nz)};
+        for (int a = 0; a < nx; ++a)
+            for (int b = 0; b < nz; ++b) {
+                const eng::Vec2 c = p.min + piece * eng::Vec2(static_cast<float>(a) + 0.5f, static_cast<float>(b) + 0.5f);
+                eng::GameObject& volume = eng::GameObject::Create("DeepWater" + std::to_string(i++), root.transform());
+                volume.layer = game::Layers::Pickup;
+                volume.transform().SetPosition({c.x, lawn + kDepthShown * 0.5f, c.y});
+                auto& box = volume.AddComponent<eng::BoxCollider>();
+                box.SetSize({piece.x, kDepthShown, piece.y});
+                box.SetTrigger(true);
+                volume.AddComponent<eng::Rigidbody>().SetKinematic(true);
+                volume.AddComponent<game::gameOverScript>();
+            }
     }
 }
 

@@ -33,12 +33,10 @@ Vec3 OnGround(const CityLayout& layout, Vec2 xz) { return {xz.x, layout.SurfaceH
 
 DressingPlan PlanDressing(const CityLayout& layout, const Vec3& spawn) {
     DressingPlan plan;
-    std::vector<const CityBlock*> parks;
-    for (int i : layout.BlocksOf(BlockKind::Park)) parks.push_back(&layout.blocks[static_cast<size_t>(i)]);
-    std::sort(parks.begin(), parks.end(), [&](const CityBlock* a, const CityBlock* b) {
-        return FlatDistance(a->inner.center(), spawn) < FlatDistance(b->inner.center(), spawn);
+    for (int i : layout.BlocksOf(BlockKind::Park)) plan.ponds.push_back(ParkPond(layout.blocks[static_cast<size_t>(i)]));
+    std::sort(plan.ponds.begin(), plan.ponds.end(), [&](const GroundRect& a, const GroundRect& b) {
+        return FlatDistance(a.center(), spawn) < FlatDistance(b.center(), spawn);
     });
-    for (const CityBlock* p : parks) plan.ponds.push_back(ParkPond(*p));
     const float near = layout.tuning.extent() * 0.5f + kRiverFrom, far = near + kRiverWidth;
     plan.river = {{{-far, -far}, {-near, far}}, {{near, -far}, {far, far}}, {{-near, -far}, {near, -near}}, {{-near, near}, {near, far}}};
 

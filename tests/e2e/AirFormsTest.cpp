@@ -18,6 +18,7 @@
 #include "game/levelflow/MainManager.h"
 #include "game/menu/MenuSelection.h"
 #include "game/modes/SpaceBattle.h"
+#include "game/transform/FallCamHandler.h"
 #include "game/transform/FlyingCarWingsRotationCustom.h"
 #include "game/transform/TransformHandler.h"
 #include "engine/render/Camera.h"
@@ -250,11 +251,17 @@ TEST_F(AirForms, ByTheirKeysTheRobotFliesTheHelicopterTheFlyingCarAndBusAndClimb
     ASSERT_TRUE(RunUntil([] { return At().y >= game::SpaceBattle::kEdgeOfSpace; }, 4.0));
     RunFor(0.5);
     Screenshot("air-space-edge");
+    const eng::GameObject* rim = eng::GameObject::Find("SpacePlanets/PlanetRim");
+    ASSERT_TRUE(rim) << "no planet rim in space";
+    EXPECT_NEAR(rim->transform().position().y, At().y, 1.0f) << "the rim rides level with the ship";
     PressKey("r");
     ASSERT_TRUE(RunUntil([] { return Forms().Robot->activeInHierarchy(); }, 6.0));
     EXPECT_EQ(eng::RenderSettings::skybox, day) << "the day sky is back";
     EXPECT_TRUE(Forms().isInAir) << "the robot falls from 30";
+    ASSERT_TRUE(Forms().fallHandler && Forms().fallHandler->windParticle);
+    EXPECT_TRUE(Forms().fallHandler->windParticle->activeInHierarchy()) << "the wind of the fall";
     ASSERT_TRUE(RunUntil([] { return !Forms().isInAir; }, 10.0)) << "the fall never ended";
+    EXPECT_FALSE(Forms().fallHandler->windParticle->activeSelf()) << "the wind stops with the landing";
     EXPECT_LT(Forms().Robot->transform().position().y, 29.0f) << "down on a street or a roof";
     EXPECT_FLOAT_EQ(eng::Physics::gravity().y, -9.8f);
     EXPECT_TRUE(RunUntil([] { return Active("RobotCanvas/Controls/ToCar"); }, 1.0)) << "the robot's controls are back";

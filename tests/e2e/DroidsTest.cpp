@@ -155,7 +155,7 @@ TEST_F(DroidsTest, TheRobotWalksIntoAWheeledDroidIsShotAndHurtAndDestroysItWithI
     ASSERT_TRUE(WalkUntilAttacked(droid, 40.0)) << "walking up to the droid never woke it: " << Describe(droid);
     EXPECT_TRUE(droid->activeInHierarchy());
     const int before = mm.MaxHealthVal;
-    ASSERT_TRUE(RunUntil([&] { return mm.MaxHealthVal < before; }, 10.0)) << "the droid never hurt the robot";
+    ASSERT_TRUE(RunUntil([&] { return mm.MaxHealthVal < before; }, 10.0)) << "the droid never hurt the robot: " << Describe(droid);
     Screenshot("droid-wheeled-fight");
 
     auto* health = droid->GetComponent<game::DroidHealth>();

@@ -5,6 +5,8 @@
 #include "RealInputSession.h"
 
 #include "content/level/LevelScene.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -150,6 +152,13 @@ TEST_F(SetPieces, TheDesertIsPlayedFromThePortalToTheTreasureAndBackToTheCity) {
     const eng::Vec3 door = desert.labEntranceParticle->transform().position();
     ASSERT_TRUE(WalkTo(door, [&] { return desert.labBoss && desert.labBoss->activeInHierarchy(); }, 60.0))
         << "the lab door never opened";
+    // The door's sounds come from its clip's events as it rises: the bolts, then the motor.
+    ASSERT_TRUE(desert.labDoorAnimator);
+    eng::Transform& doorPanel = desert.labDoorAnimator->transform();
+    auto* motor = doorPanel.Find("DoorMotor")->gameObject().GetComponent<eng::AudioSource>();
+    auto* clank = doorPanel.Find("DoorClank")->gameObject().GetComponent<eng::AudioSource>();
+    EXPECT_TRUE(RunUntil([&] { return motor->isPlaying(); }, 1.0)) << "the door rose in silence";
+    EXPECT_NE(clank->clip, nullptr) << "its bolts never clanked";
     auto boss = [](const DamageManager& d) { return d.labBoss; };
     for (int round = 0; round < 12 && desert.labBoss && !mm.isFailed; ++round)
         if (!FightNearestByHand(30.0, boss)) Tick();
