@@ -16,6 +16,7 @@
 #include "game/enemies/EnemyWaves.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/RobotEnemyAICustom.h"
+#include "game/enemies/TranslateTowardsRobot.h"
 #include "packages/weapons/Bullet.h"
 #include "packages/weapons/WeaponController.h"
 
@@ -117,6 +118,8 @@ eng::GameObject& MakeLevelEnemy(EnemyKind kind, const eng::Vec3& position, eng::
     fx.Effect = PowerEffects::HitSpark();
     fx.col = robot.GetComponent<eng::CapsuleCollider>();
     fx.isHumanoid = true;  // the capsule stays on: powers and rounds must find the robot
+    // The hammer's strike and a throw reach the robot by "ApplyKick": it flies and is finished.
+    robot.AddComponent<game::TranslateTowardsRobot>();
 
     std::vector<eng::Ref<eng::GameObject>> guns;
     if (kind != EnemyKind::Brawler)

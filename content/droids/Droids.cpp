@@ -22,6 +22,8 @@
 #include "game/enemies/droids/FreeMovementMotor.h"
 #include "game/enemies/droids/HoverAttackMoveController.h"
 #include "game/enemies/droids/HoverMovementMotor.h"
+#include "game/enemies/droids/MovementMotor.h"
+#include "game/enemies/droids/PatrolRoute.h"
 #include "game/enemies/droids/ProjectileTargetable.h"
 #include "game/enemies/droids/ProjectileWeaponAI.h"
 #include "game/enemies/droids/ReturnMoveController.h"
@@ -213,8 +215,24 @@ void AddMotor(eng::GameObject& root, DroidKind kind, const DroidParts& parts) {
             motor.groundLayers = L::kStandOnMask;
             break;
         }
-        case DroidKind::Turret: body.SetKinematic(true); break;
+        case DroidKind::Turret:
+            body.SetKinematic(true);
+            // Fixed where it stands: the bare motor holds its brain's wishes and moves nothing.
+            root.AddComponent<game::MovementMotor>();
+            break;
     }
+}
+
+/// The square a hovering droid patrols once it has lost the player, over the open ground on the
+/// road side of its post (posts sit on a plaza's or a crossing's +x +z corner).
+game::PatrolRoute& AddPatrolRoute(eng::GameObject& post) {
+    eng::GameObject& route = eng::GameObject::Create("PatrolRoute", post.transform());
+    route.layer = L::IgnoreRaycast;
+    auto& patrol = route.AddComponent<game::PatrolRoute>();
+    constexpr float kSide = 9.0f;
+    const eng::Vec3 corners[] = {{0, 0, 0}, {-kSide, 0, 0}, {-kSide, 0, -kSide}, {0, 0, -kSide}};
+    for (const eng::Vec3& c : corners) patrol.patrolPoints.emplace_back(BodyKit::Point("Point", route.transform(), c).transform());
+    return patrol;
 }
 
 /// The brain's object: the spotting volume, the sight at the eye and the two behaviours.
@@ -304,6 +322,9 @@ eng::GameObject& MakeDroid(DroidKind kind, const eng::Vec3& position, eng::Trans
     root.AddComponent<game::DroidHitRelay>();
     game::AI& brain = AddBrain(root, kind, parts);
     brain.activator = activator;
+    if (kind == DroidKind::Hovering)
+        if (auto* home = dynamic_cast<game::ReturnMoveController*>(brain.behaviourOnLostTrack.get()))
+            home->patrolRoute = AddPatrolRoute(post);
     activator.targetCharacter = root;
     root.SetActive(false);  // asleep until the player comes near
     return post;
