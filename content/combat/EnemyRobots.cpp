@@ -5,6 +5,7 @@
 #include "content/city/Layers.h"
 #include "content/combat/PowerClips.h"
 #include "content/combat/PowerEffects.h"
+#include "content/combat/RobotDogs.h"
 #include "content/level/LevelTuning.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/anim/Animator.h"
@@ -190,6 +191,8 @@ void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<std::vector<e
         game::EnemyWaves::Group group;
         for (const eng::Vec3& at : spots) {
             eng::GameObject& robot = MakeLevelEnemy(EnemyKindAt(index++), at, &levelRoot, levelNum);
+            // Every second custom gunner, from the second group on, turns into a robot dog.
+            if ((index - 1) % 6 == 4) MakeChangeling(robot, levelNum);
             if (auto* a = robot.GetComponent<game::RobotEnemyAI>()) a->engagement.engageDistance = LevelTuning::kEngageDistance;
             if (auto* c = robot.GetComponent<game::RobotEnemyAICustom>())
                 c->engagement.engageDistance = LevelTuning::kEngageDistance;

@@ -16,6 +16,7 @@
 #include "game/enemies/droids/AI.h"
 #include "game/enemies/droids/AIActivator.h"
 #include "game/enemies/droids/AISight.h"
+#include "game/enemies/droids/ComponentHealth.h"
 #include "game/enemies/droids/DroidDestroyer.h"
 #include "game/enemies/droids/DroidHealth.h"
 #include "game/enemies/droids/DroidHitRelay.h"
@@ -314,6 +315,14 @@ eng::GameObject& MakeDroid(DroidKind kind, const eng::Vec3& position, eng::Trans
     AddMotor(root, kind, parts);
     root.AddComponent<eng::Animator>().SetController(DroidController(kind));
     AddWeapon(root, kind, parts);
+    // The turret's missile pods are its armour: each takes the hits and breaks on its own, and
+    // passes the damage on to the turret, whose flash shows it. (Added before the turret's
+    // health: that looks for them when it is created.)
+    if (kind == DroidKind::Turret)
+        for (eng::GameObject* pod : parts.guns) {
+            auto& part = pod->AddComponent<game::ComponentHealth>();
+            part.maxHealth = part.health = tuning.health * 0.5f;
+        }
     auto& health = root.AddComponent<game::DroidHealth>();
     health.maxHealth = health.health = tuning.health;
     health.regenerateSpeed = 2.0f;

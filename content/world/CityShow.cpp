@@ -32,7 +32,9 @@ constexpr float kTallRoof = 18.0f;       // metres: only roofs this high carry a
 constexpr float kBeamLength = 70.0f;
 constexpr int kDancers = 6;
 constexpr float kPartyRing = 3.2f;       // metres from the party's centre to each dancer
-const Vec2 kPartyOffset{-10.0f, 22.0f};  // from the landing plaza's centre, clear of its coin rows
+// The party dances on a roof near the landing, out of the streets' way: higher than the roofs
+// that carry diamonds (they are for climbing to), and not one with a searchlight.
+constexpr float kPartyRoofMin = 12.5f;
 constexpr float kBlimpHeight = 65.0f;
 
 float FlatDistance(Vec2 a, const Vec3& b) { return glm::length(a - Vec2(b.x, b.z)); }
@@ -66,18 +68,18 @@ void Searchlight(eng::Transform& parent, const Vec3& roof, game::TransformHandle
     if (th.flyingCar) look.flyingCar = th.flyingCar->transform();
 }
 
-/// The highest roofs near the landing, one lamp each.
-void PlaceSearchlights(eng::Transform& parent, const CityLayout& layout, const Vec3& spawn, game::TransformHandler& th) {
+/// The tall roofs near the landing, one lamp each; returns them.
+std::vector<const BuildingPlan*> PlaceSearchlights(eng::Transform& parent, const CityLayout& layout, const Vec3& spawn,
+                                                   game::TransformHandler& th) {
     std::vector<const BuildingPlan*> tall;
     for (const BuildingPlan& b : layout.buildings)
         if (b.size.y >= kTallRoof) tall.push_back(&b);
     std::sort(tall.begin(), tall.end(), [&](const BuildingPlan* a, const BuildingPlan* b) {
         return FlatDistance(a->center, spawn) < FlatDistance(b->center, spawn);
     });
-    for (size_t i = 0; i < tall.size() && i < static_cast<size_t>(kSearchlights); ++i) {
-        const BuildingPlan& b = *tall[i];
-        Searchlight(parent, {b.center.x, layout.SurfaceHeight(b.center) + b.size.y, b.center.y}, th);
-    }
+    if (tall.size() > static_cast<size_t>(kSearchlights)) tall.resize(static_cast<size_t>(kSearchlights));
+    for (const BuildingPlan* b : tall) Searchlight(parent, {b->center.x, layout.SurfaceHeight(b->center) + b->size.y, b->center.y}, th);
+    return tall;
 }
 
 /// An animator that only carries the float the blimp's motion reads.
@@ -121,6 +123,16 @@ std::shared_ptr<eng::AnimatorController> DanceController() {
     return controller;
 }
 
+const BuildingPlan* PartyRoof(const CityLayout& layout, const Vec3& spawn, const std::vector<const BuildingPlan*>& taken) {
+    const BuildingPlan* best = nullptr;
+    for (const BuildingPlan& b : layout.buildings) {
+        if (b.size.y < kPartyRoofMin || std::min(b.size.x, b.size.z) < 2.0f * kPartyRing + 1.5f) continue;
+        if (std::find(taken.begin(), taken.end(), &b) != taken.end()) continue;
+        if (!best || FlatDistance(b.center, spawn) < FlatDistance(best->center, spawn)) best = &b;
+    }
+    return best;
+}
+
 void PlaceStreetParty(eng::Transform& parent, const Vec3& centre) {
     eng::GameObject& party = eng::GameObject::Create("StreetParty", parent);
     party.transform().SetPosition(centre);
@@ -128,6 +140,7 @@ void PlaceStreetParty(eng::Transform& parent, const Vec3& centre) {
     for (int i = 0; i < kDancers; ++i) {
         eng::GameObject& dancer = MakePedestrian(i);
         dancer.name = "Dancer";
+        dancer.tag = "Untagged";  // not one of the city's walkers: the spawner's counts and checks leave it alone
         dancer.transform().SetParent(&party.transform(), false);
         const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(kDancers);
         dancer.transform().SetLocalPosition({std::cos(a) * kPartyRing, 0, std::sin(a) * kPartyRing});
@@ -158,11 +171,11 @@ void BlimpDrift::Update() {
 
 eng::GameObject& BuildCityShow(const CityLayout& layout, const Vec3& spawn, game::TransformHandler& th) {
     eng::GameObject& show = eng::GameObject::Create("CityShow");
-    PlaceSearchlights(show.transform(), layout, spawn, th);
+    const auto lit = PlaceSearchlights(show.transform(), layout, spawn, th);
     const Vec2 plaza{spawn.x, spawn.z};  // the landing is the middle of its plaza
     PlaceBlimp(show.transform(), {plaza.x, layout.SurfaceHeight(plaza), plaza.y});
-    const Vec2 party = plaza + kPartyOffset;
-    PlaceStreetParty(show.transform(), {party.x, layout.SurfaceHeight(party) + 0.05f, party.y});
+    if (const BuildingPlan* roof = PartyRoof(layout, spawn, lit))
+        PlaceStreetParty(show.transform(), {roof->center.x, layout.SurfaceHeight(roof->center) + roof->size.y + 0.05f, roof->center.y});
     return show;
 }
 

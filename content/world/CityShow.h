@@ -1,6 +1,6 @@
 // What livens the city round the landing, apart from the fight: searchlights on the tall roofs
-// that follow the player's flying car, a blimp that rises and sinks over the plaza, and a street
-// party whose dancers pick a dance again each time the player comes back to them.
+// that follow the player's flying car, a blimp that rises and sinks over the plaza, and a party
+// on a low roof whose dancers pick a dance again each time the player comes back to them.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -35,7 +35,7 @@ private:
     float phase_ = 0.0f;
 };
 
-/// The searchlights, the blimp and the street party for a player landing at `spawn`.
+/// The searchlights, the blimp and the rooftop party for a player landing at `spawn`.
 eng::GameObject& BuildCityShow(const CityLayout& layout, const eng::Vec3& spawn, game::TransformHandler& th);
 
 }  // namespace content

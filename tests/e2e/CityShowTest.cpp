@@ -6,6 +6,7 @@
 // street party's dancers draw a dance again each time the player comes back to them.
 #include "content/bodies/RobotClips.h"
 #include "content/level/LevelScene.h"
+#include "content/traffic/EnemyCars.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -18,14 +19,21 @@
 #include "game/combat/ColorLerp.h"
 #include "game/combat/EnableDanceAnimation.h"
 #include "game/combat/LookAtScript.h"
+#include "game/combat/PlayerParticleCollision.h"
+#include "game/combat/PowersHandler.h"
 #include "game/combat/RootMotionScript.h"
 #include "game/combat/ThrowImpact.h"
 #include "game/combat/particleHandler.h"
 #include "game/enemies/DamageManager.h"
+#include "game/enemies/EnemyCar.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/RobotEnemyAICustom.h"
+#include "game/enemies/TransformEnemyToDog.h"
 #include "game/enemies/TranslateTowardsRobot.h"
 #include "game/enemies/droids/AI.h"
+#include "game/enemies/droids/ComponentHealth.h"
+#include "game/enemies/droids/DroidHealth.h"
+#include "game/enemies/droids/DroidHitRelay.h"
 #include "game/enemies/droids/HoverMovementMotor.h"
 #include "game/enemies/droids/MovementMotor.h"
 #include "game/enemies/droids/PatrolRoute.h"
@@ -35,9 +43,11 @@
 #include "game/menu/MenuSelection.h"
 #include "game/transform/TransformHandler.h"
 #include "game/transform/wheelRotation.h"
+#include "packages/weapons/WeaponController.h"
 #include "support/GameFixture.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -70,6 +80,14 @@ protected:
         GameTest::TearDown();
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;
+    }
+    /// Frames until `done`, at most `seconds`; true when it came.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60.0); ++f) {
+            if (done()) return true;
+            Tick();
+        }
+        return done();
     }
     template <class T>
     static std::vector<T*> All() {
@@ -244,6 +262,101 @@ TEST_F(CityShow, ATakenMiniGunCrateComesBackOnItsSpot) {
     RunFor(1.5, 0.25);
     EXPECT_TRUE(crate.activeSelf());
     EXPECT_EQ(crate.transform().position(), spot);
+}
+
+TEST_F(CityShow, ATurretTakesItsHitsThroughItsPodsOneAfterTheOther) {
+    game::DroidHealth* turret = nullptr;
+    for (game::AI* brain : All<game::AI>())
+        if (dynamic_cast<game::StaticAttackController*>(brain->behaviourOnSpotted.get()))
+            turret = brain->character->gameObject().GetComponent<game::DroidHealth>();
+    ASSERT_NE(turret, nullptr) << "the level has no turret";
+    eng::GameObject& body = turret->gameObject();
+    body.SetActive(true);  // woken, as the player coming near does
+    Tick();
+    ASSERT_TRUE(turret->componentBased) << "the turret is not built of parts";
+    const auto pods = body.GetComponentsInChildren<game::ComponentHealth>(true);
+    ASSERT_EQ(pods.size(), 2u);
+    auto* relay = body.GetComponent<game::DroidHitRelay>();
+    ASSERT_NE(relay, nullptr);
+    const float start = turret->health, pod = pods[0]->health;
+    const int blow = static_cast<int>(pod * 0.6f);
+    relay->ApplyDamage(blow);  // a power's hit, as the weapons and powers deliver it
+    EXPECT_FLOAT_EQ(pods[0]->health, pod - static_cast<float>(blow));
+    EXPECT_FLOAT_EQ(pods[1]->health, pod) << "the second pod is hit while the first still stands";
+    EXPECT_FLOAT_EQ(turret->health, start - static_cast<float>(blow)) << "the turret does not lose what its pod lost";
+    relay->ApplyDamage(blow);
+    EXPECT_TRUE(pods[0]->Dead());
+    relay->ApplyDamage(blow);
+    EXPECT_LT(pods[1]->health, pod) << "the next hit does not land on the pod still whole";
+    EXPECT_FLOAT_EQ(turret->health, start - 3.0f * static_cast<float>(blow));
+    EXPECT_FALSE(turret->Dead());
+}
+
+TEST_F(CityShow, AChangelingShootsThenTurnsIntoARobotDogWhoseKillCounts) {
+    eng::GameObject* found = nullptr;
+    for (eng::GameObject* g : Named("ChangelingRobot")) found = g;
+    ASSERT_NE(found, nullptr) << "the level has no changeling";
+    eng::Ref<eng::GameObject> changeling = *found;
+    ASSERT_NE(found->GetComponent<game::TransformEnemyToDog>(), nullptr);
+    // Sent in beside the player, as its wave would be.
+    eng::Transform& robot = mm->Robot->transform();
+    found->transform().SetPosition(robot.position() + robot.forward() * 12.0f);
+    if (auto* brain = found->GetComponent<game::RobotEnemyAICustom>()) brain->engagement.engaged = true;
+    const auto dogs = [] {
+        std::vector<game::RobotEnemyAICustom*> out;
+        for (auto* b : eng::FindObjectsOfType<game::RobotEnemyAICustom>())
+            if (b->IsAnimal) out.push_back(b);
+        return out;
+    };
+    const size_t before = dogs().size();
+    const eng::Vec3 where = found->transform().position();
+    ASSERT_TRUE(RunUntil([&] { return !changeling; }, 20.0)) << "it never turned";
+    const auto after = dogs();
+    ASSERT_EQ(after.size(), before + 1) << "no dog took its place";
+    game::RobotEnemyAICustom& dog = *after.back();
+    EXPECT_LT(eng::Distance(dog.transform().position(), where), 3.0f) << "the dog is not where the robot stood";
+    auto* receiver = dog.GetComponent<game::DamageManager>();
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_TRUE(receiver->isEnemy);
+    const int points = mm->pointsScored;
+    receiver->ApplyDamage(5000);  // a power's finishing blow
+    Tick(2);
+    EXPECT_GT(mm->pointsScored, points) << "the dog's kill did not reach the level";
+}
+
+TEST_F(CityShow, TheMiniGunsSparksWearAnEnemyCarDownTenAtATime) {
+    auto* powers = mm->Robot->GetComponent<game::PowersHandler>();
+    ASSERT_TRUE(powers && powers->miniGun);
+    eng::GameObject& gun = *powers->miniGun;
+    auto* sparks = gun.GetComponentInChildren<game::PlayerParticleCollision>(true);
+    ASSERT_NE(sparks, nullptr) << "the mini gun has no particle weapon";
+    auto* controller = gun.GetComponent<weapons::WeaponController>();
+    ASSERT_NE(controller, nullptr);
+    // The level's own enemies stay out of it; one enemy car stands in the line of fire.
+    if (eng::GameObject* placed = eng::GameObject::Find("Enemies")) placed->SetActive(false);
+    mm->Robot->SetActive(true);
+    gun.SetActive(true);  // as the mini-gun pickup does
+    Tick();
+    const eng::Transform& muzzle = sparks->transform();
+    const eng::Vec3 inLine = muzzle.position() + muzzle.forward() * 25.0f - eng::Vec3{0, 0.3f, 0};
+    eng::GameObject& car = content::MakeEnemyCar(inLine);
+    car.GetComponent<content::EnemyCarPost>()->SetEnabled(false);  // parked: it must not drive off
+    auto* enemy = car.GetComponent<game::EnemyCar>();
+    const float full = enemy->currentHealth;
+    Tick(2);
+    for (int i = 0; i < 90 && !enemy->isDead; ++i) {
+        car.transform().SetPosition(inLine);  // held in the line of fire (its agent sets it on the road)
+        controller->Fire();
+        Tick();
+    }
+    const float lost = full - enemy->currentHealth;
+    EXPECT_GT(lost, 0.0f) << "no spark reached the car";
+    EXPECT_FLOAT_EQ(std::fmod(lost, game::PlayerParticleCollision::kCarDamage), 0.0f);
+    // Not firing, the stream dies down: no spark is left to strike the car.
+    RunFor(1.5);
+    const float after = enemy->currentHealth;
+    RunFor(1.0);
+    EXPECT_FLOAT_EQ(enemy->currentHealth, after) << "sparks fly while the gun is silent";
 }
 
 }  // namespace
