@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "game/combat/Effects.h"
 #include "game/combat/HealthPortalScript.h"
+#include "game/combat/ThrowImpact.h"
+#include "game/combat/particleHandler.h"
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/CutSceneEvents.h"
 #include "content/bodies/Spin.h"
@@ -27,6 +29,7 @@ constexpr int kCoinsPerRow = 6;
 constexpr int kRoofDiamonds = 8;     // the lowest rooftops near the start
 constexpr float kRoofReach = 12.0f;  // metres: rooftops up to this high are in reach
 constexpr float kHealingSeconds = 3.0f;  // timeline length; it plays at half speed
+constexpr float kMiniGunReturnSeconds = 45.0f;  // a taken mini-gun crate comes back after this
 
 Vec3 At(const CityLayout& layout, Vec2 xz, float lift = 0.1f) { return {xz.x, layout.SurfaceHeight(xz) + lift, xz.y}; }
 
@@ -150,7 +153,8 @@ eng::GameObject& PlaceCityPickups(const PickupPlan& plan) {
     eng::Transform& t = root.transform();
     for (const Vec3& p : plan.coins) Put(MakeCoin(), t, p);
     for (const Vec3& p : plan.diamonds) Put(MakeDiamond(), t, p);
-    for (const Vec3& p : plan.miniGuns) Put(MakeMiniGunPickup(), t, p);
+    // A crate taken is hidden; it is back on its spot a while later for the next fight.
+    for (const Vec3& p : plan.miniGuns) Put(MakeMiniGunPickup(), t, p).AddComponent<game::particleHandler>().time = kMiniGunReturnSeconds;
     for (const Vec3& p : plan.portals) {
         eng::GameObject& portal = Put(MakeHealthPortal(), t, p);
         auto& script = portal.AddComponent<game::HealthPortalScript>();
@@ -170,6 +174,7 @@ eng::GameObject& PlaceCityPickups(const PickupPlan& plan) {
         fx.Effect = PowerEffects::HitSpark();
         fx.col = go.GetComponent<eng::Collider>();
         fx.isHumanoid = true;  // its one collider holds it on the ground until it is grabbed
+        go.AddComponent<game::ThrowImpact>();  // armed by the throw: it strikes what it flies into
     };
     for (const Vec3& p : plan.cars) throwable(Put(MakeParkedCar(paint++), t, p, 90.0f * static_cast<float>(paint)), true);
     for (const Vec3& p : plan.crates) throwable(Put(MakeCrate(), t, p), false);

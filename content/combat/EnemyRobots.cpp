@@ -5,6 +5,7 @@
 #include "content/city/Layers.h"
 #include "content/combat/PowerClips.h"
 #include "content/combat/PowerEffects.h"
+#include "content/combat/RobotDogs.h"
 #include "content/level/LevelTuning.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/anim/Animator.h"
@@ -16,6 +17,7 @@
 #include "game/enemies/EnemyWaves.h"
 #include "game/enemies/RobotEnemyAI.h"
 #include "game/enemies/RobotEnemyAICustom.h"
+#include "game/enemies/TranslateTowardsRobot.h"
 #include "packages/weapons/Bullet.h"
 #include "packages/weapons/WeaponController.h"
 
@@ -117,6 +119,8 @@ eng::GameObject& MakeLevelEnemy(EnemyKind kind, const eng::Vec3& position, eng::
     fx.Effect = PowerEffects::HitSpark();
     fx.col = robot.GetComponent<eng::CapsuleCollider>();
     fx.isHumanoid = true;  // the capsule stays on: powers and rounds must find the robot
+    // The hammer's strike and a throw reach the robot by "ApplyKick": it flies and is finished.
+    robot.AddComponent<game::TranslateTowardsRobot>();
 
     std::vector<eng::Ref<eng::GameObject>> guns;
     if (kind != EnemyKind::Brawler)
@@ -187,6 +191,8 @@ void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<std::vector<e
         game::EnemyWaves::Group group;
         for (const eng::Vec3& at : spots) {
             eng::GameObject& robot = MakeLevelEnemy(EnemyKindAt(index++), at, &levelRoot, levelNum);
+            // Every second custom gunner, from the second group on, turns into a robot dog.
+            if ((index - 1) % 6 == 4) MakeChangeling(robot, levelNum);
             if (auto* a = robot.GetComponent<game::RobotEnemyAI>()) a->engagement.engageDistance = LevelTuning::kEngageDistance;
             if (auto* c = robot.GetComponent<game::RobotEnemyAICustom>())
                 c->engagement.engageDistance = LevelTuning::kEngageDistance;

@@ -1,6 +1,7 @@
 #include "content/combat/RobotPowers.h"
 
 #include "content/bodies/RobotRig.h"
+#include "content/combat/AuraRings.h"
 #include "content/city/Layers.h"
 #include "content/combat/HideAfterShow.h"
 #include "content/combat/PowerClips.h"
@@ -115,6 +116,7 @@ game::PowersHandler& EquipRobotPowers(eng::GameObject& robot, game::MainManager&
 
     auto& aura = robot.AddComponent<game::playLightingAura>();
     aura.aura = PowerEffects::Looping("Aura", robot.transform(), {0, 2, 0});
+    AddAuraRings(*aura.aura);
     return powers;
 }
 

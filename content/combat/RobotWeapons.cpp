@@ -4,6 +4,7 @@
 #include "content/city/Layers.h"
 #include "content/combat/HideAfterShow.h"
 #include "content/combat/NitroRefill.h"
+#include "content/combat/SparkStreams.h"
 #include "content/combat/WeaponHudBits.h"
 #include "content/combat/WeaponLooks.h"
 #include "content/sounds/SoundBank.h"
@@ -20,6 +21,7 @@
 #include "game/combat/InventoryGun.h"
 #include "game/combat/LaserScript.h"
 #include "game/combat/Pick.h"
+#include "game/combat/PlayerParticleCollision.h"
 #include "game/combat/PowersHandler.h"
 #include "game/combat/WeaponSelectorTPS.h"
 #include "game/levelflow/MainManager.h"
@@ -105,6 +107,9 @@ void BuildMiniGun(eng::GameObject& robot, game::PowersHandler& powers) {
     eng::GameObject& left = BodyKit::Part("playerMiniGunLeft", gun.transform(), barrels, {steel}, {-0.32f, 0, 0.2f});
     eng::GameObject& muzzle = BodyKit::Point("Muzzle", gun.transform(), {0, 0, 2.0f});
     eng::GameObject& flash = WeaponLooks::MuzzleFlash(muzzle.transform(), {1, 0.85f, 0.3f}, 1.3f);
+    // Hot sparks fly with the rounds while it fires; those that strike an enemy car wear it down.
+    SparkStream(muzzle.transform(), {1, 0.75f, 0.25f, 1}, 90.0f, 60.0f, kShotMask, &flash)
+        .AddComponent<game::PlayerParticleCollision>();
     auto& controller = gun.AddComponent<weapons::WeaponController>();
     const RobotWeaponDef def{-1, "MiniGun", 16.0f, 30, 2.5f, 140.0f, {1, 0.85f, 0.3f}, 2.0f};
     weapons::Weapon w = WeaponOf(def, muzzle.transform(), flash);

@@ -9,6 +9,7 @@
 #include "engine/anim/TimelineAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/combat/AnimationEventHandler.h"
 #include "game/modes/DesertGameManager.h"
 
 #include <memory>
@@ -46,7 +47,7 @@ eng::GameObject& ViewCamera(const char* name, const Vec3& from, const Vec3& at) 
     return root;
 }
 
-eng::GameObject& TeleportCutScene(eng::GameObject& portal, eng::Ref<eng::PlayableDirector>& timeline) {
+eng::GameObject& TeleportCutScene(eng::GameObject& events, eng::Ref<eng::PlayableDirector>& timeline) {
     eng::GameObject& root = eng::GameObject::Create("TeleportCutScene");
     root.AddComponent<StandAtDevice>();
     CutCamera("TeleportCamera", root.transform());
@@ -72,7 +73,7 @@ eng::GameObject& TeleportCutScene(eng::GameObject& portal, eng::Ref<eng::Playabl
     asset->duration = T;
     asset->AddAnimationTrack("Camera", "TeleportCamera").Clip(0, T, cam.Length(T).Build());
     asset->AddAnimationTrack("Swirl", "Swirl").Clip(0, T, grow.Length(T).Build());
-    asset->AddSignalTrack("End", portal).Signal(T - 0.05f, "OnTeleportComplete");
+    asset->AddSignalTrack("End", events).Signal(T - 0.05f, "OnTeleportToDesertCompleteEvent");
     auto& director = root.AddComponent<eng::PlayableDirector>();
     director.SetAsset(asset);
     timeline = director;
@@ -80,7 +81,7 @@ eng::GameObject& TeleportCutScene(eng::GameObject& portal, eng::Ref<eng::Playabl
     return root;
 }
 
-eng::GameObject& IntroCutScene(eng::GameObject& intro) {
+eng::GameObject& IntroCutScene(eng::GameObject& events) {
     eng::GameObject& root = eng::GameObject::Create("DesertIntroCutScene");
     CutCamera("IntroCamera", root.transform());
     const float T = kIntroSeconds;
@@ -97,7 +98,7 @@ eng::GameObject& IntroCutScene(eng::GameObject& intro) {
     asset->name = "DesertIntro";
     asset->duration = T;
     asset->AddAnimationTrack("Camera", "IntroCamera").Clip(0, T, fly.Length(T).Build());
-    asset->AddSignalTrack("End", intro).Signal(T - 0.05f, "OnDesertIntroComplete");
+    asset->AddSignalTrack("End", events).Signal(T - 0.05f, "OnDesertIntroCompleteEvent");
     root.AddComponent<eng::PlayableDirector>().SetAsset(asset);
     root.SetActive(false);
     return root;
@@ -107,8 +108,13 @@ eng::GameObject& IntroCutScene(eng::GameObject& intro) {
 
 DesertScenes BuildDesertScenes(eng::GameObject& portal, eng::GameObject& intro) {
     DesertScenes s;
-    s.teleportCutScene = TeleportCutScene(portal, s.teleportTimeline);
-    s.introCutScene = IntroCutScene(intro);
+    // The cutscenes' end signals go through one relay to the managers that act on them.
+    eng::GameObject& events = eng::GameObject::Create("DesertAnimationEvents");
+    auto& relay = events.AddComponent<game::AnimationEventHandler>();
+    relay.teleportPortal = portal;
+    relay.desertIntro = intro;
+    s.teleportCutScene = TeleportCutScene(events, s.teleportTimeline);
+    s.introCutScene = IntroCutScene(events);
     const Vec3 door = P::At(P::kLab + Vec3{0, 4, -P::kLabSize.z * 0.5f});
     s.labEntranceCamera = ViewCamera("LabEntranceCamera", door + Vec3{-26, 14, -40}, door);
     const Vec3 exit = P::At(P::kExitDevice + Vec3{0, 3, 0});

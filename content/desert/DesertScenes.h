@@ -24,7 +24,8 @@ inline constexpr float kTeleportCutSceneSeconds = 3.0f;
 inline constexpr float kIntroSeconds = 6.0f;
 
 /// `portal` receives the teleport's end ("OnTeleportComplete"), `intro` the intro's end
-/// ("OnDesertIntroComplete").
+/// ("OnDesertIntroComplete"), both relayed from the cutscenes' signals by an
+/// AnimationEventHandler on "DesertAnimationEvents".
 DesertScenes BuildDesertScenes(eng::GameObject& portal, eng::GameObject& intro);
 
 }  // namespace content

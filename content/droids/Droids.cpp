@@ -16,12 +16,15 @@
 #include "game/enemies/droids/AI.h"
 #include "game/enemies/droids/AIActivator.h"
 #include "game/enemies/droids/AISight.h"
+#include "game/enemies/droids/ComponentHealth.h"
 #include "game/enemies/droids/DroidDestroyer.h"
 #include "game/enemies/droids/DroidHealth.h"
 #include "game/enemies/droids/DroidHitRelay.h"
 #include "game/enemies/droids/FreeMovementMotor.h"
 #include "game/enemies/droids/HoverAttackMoveController.h"
 #include "game/enemies/droids/HoverMovementMotor.h"
+#include "game/enemies/droids/MovementMotor.h"
+#include "game/enemies/droids/PatrolRoute.h"
 #include "game/enemies/droids/ProjectileTargetable.h"
 #include "game/enemies/droids/ProjectileWeaponAI.h"
 #include "game/enemies/droids/ReturnMoveController.h"
@@ -213,8 +216,24 @@ void AddMotor(eng::GameObject& root, DroidKind kind, const DroidParts& parts) {
             motor.groundLayers = L::kStandOnMask;
             break;
         }
-        case DroidKind::Turret: body.SetKinematic(true); break;
+        case DroidKind::Turret:
+            body.SetKinematic(true);
+            // Fixed where it stands: the bare motor holds its brain's wishes and moves nothing.
+            root.AddComponent<game::MovementMotor>();
+            break;
     }
+}
+
+/// The square a hovering droid patrols once it has lost the player, over the open ground on the
+/// road side of its post (posts sit on a plaza's or a crossing's +x +z corner).
+game::PatrolRoute& AddPatrolRoute(eng::GameObject& post) {
+    eng::GameObject& route = eng::GameObject::Create("PatrolRoute", post.transform());
+    route.layer = L::IgnoreRaycast;
+    auto& patrol = route.AddComponent<game::PatrolRoute>();
+    constexpr float kSide = 9.0f;
+    const eng::Vec3 corners[] = {{0, 0, 0}, {-kSide, 0, 0}, {-kSide, 0, -kSide}, {0, 0, -kSide}};
+    for (const eng::Vec3& c : corners) patrol.patrolPoints.emplace_back(BodyKit::Point("Point", route.transform(), c).transform());
+    return patrol;
 }
 
 /// The brain's object: the spotting volume, the sight at the eye and the two behaviours.
@@ -296,6 +315,14 @@ eng::GameObject& MakeDroid(DroidKind kind, const eng::Vec3& position, eng::Trans
     AddMotor(root, kind, parts);
     root.AddComponent<eng::Animator>().SetController(DroidController(kind));
     AddWeapon(root, kind, parts);
+    // The turret's missile pods are its armour: each takes the hits and breaks on its own, and
+    // passes the damage on to the turret, whose flash shows it. (Added before the turret's
+    // health: that looks for them when it is created.)
+    if (kind == DroidKind::Turret)
+        for (eng::GameObject* pod : parts.guns) {
+            auto& part = pod->AddComponent<game::ComponentHealth>();
+            part.maxHealth = part.health = tuning.health * 0.5f;
+        }
     auto& health = root.AddComponent<game::DroidHealth>();
     health.maxHealth = health.health = tuning.health;
     health.regenerateSpeed = 2.0f;
@@ -304,6 +331,9 @@ eng::GameObject& MakeDroid(DroidKind kind, const eng::Vec3& position, eng::Trans
     root.AddComponent<game::DroidHitRelay>();
     game::AI& brain = AddBrain(root, kind, parts);
     brain.activator = activator;
+    if (kind == DroidKind::Hovering)
+        if (auto* home = dynamic_cast<game::ReturnMoveController*>(brain.behaviourOnLostTrack.get()))
+            home->patrolRoute = AddPatrolRoute(post);
     activator.targetCharacter = root;
     root.SetActive(false);  // asleep until the player comes near
     return post;

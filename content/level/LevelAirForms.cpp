@@ -16,6 +16,7 @@
 #include "game/transform/CustomControllerDrone.h"
 #include "game/transform/DroneParts.h"
 #include "game/transform/TransformHandler.h"
+#include "game/transform/wheelRotation.h"
 #include "packages/weapons/WeaponController.h"
 
 namespace content {
@@ -86,6 +87,12 @@ game::DronePropelers& SpinRotorsByFlight(eng::GameObject& body, std::initializer
     return props;
 }
 
+/// A flying car's wheels have no road under them: they turn on in the air, as a show of speed.
+void SpinWheelsInFlight(eng::GameObject& body) {
+    for (eng::Transform* t : body.GetComponentsInChildren<eng::Transform>(true))
+        if (t->gameObject().name == "Tyre") t->gameObject().AddComponent<game::wheelRotation>();
+}
+
 /// The gun's rest pose: an empty under `at` that the aim turns.
 eng::Transform& Muzzle(eng::GameObject& body, const char* at) {
     eng::Transform* point = body.transform().Find(at);
@@ -130,6 +137,7 @@ void BuildFlyingCar(TransformHandler& th, int character, const eng::Vec3& spawn)
     eng::GameObject& car = MakeFlyingCar(character);
     car.transform().SetPosition(spawn + eng::Vec3{8, 30, 0});
     game::DroneMovement& flight = MakeFlyable(car, kFlyingCarFlight);
+    SpinWheelsInFlight(car);
     th.flyingCar = car;
     th.FlyingCamera = FlightCameraFor("FlyingCarCamera", flight, 12.0f, 4.5f);
 }
@@ -140,6 +148,7 @@ void BuildFlyingBus(TransformHandler& th, const eng::Vec3& spawn) {
     bus.transform().SetPosition(spawn + eng::Vec3{-10, 30, 0});
     game::DroneMovement& flight = MakeFlyable(bus, kFlyingBusFlight);
     SpinRotorsByFlight(bus, {"FrontRotor", "RearRotor"});
+    SpinWheelsInFlight(bus);
     th.flyingBus = bus;
     th.flyingBusCamera = FlightCameraFor("FlyingBusCamera", flight, 18.0f, 6.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "content/bodies/BodyKit.h"
 #include "content/city/Layers.h"
+#include "content/combat/SparkStreams.h"
 #include "content/sounds/SoundBank.h"
 #include "content/traffic/TrafficArt.h"
 #include "content/traffic/Wreck.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Time.h"
+#include "game/combat/particleCollisionScript.h"
 #include "game/enemies/AIContoller.h"
 #include "game/enemies/DamageManager.h"
 #include "game/enemies/EnemyCar.h"
@@ -57,6 +59,11 @@ eng::GameObject& MakeEnemyCar(const eng::Vec3& position) {
     laser.transform().SetLocalScale({1, 1, 30.0f});
     laser.layer = Layers::Effect;
     laser.SetActive(false);
+    // Sparks run down the beam while it burns; the player's bodies are what they are aimed at.
+    eng::GameObject& nose = BodyKit::Point("BeamSparks", car.transform(), {0, -0.5f, 2.45f});
+    constexpr uint32_t kSparksHit = ~(Layers::Mask(Layers::Effect) | Layers::Mask(Layers::Enemy) | Layers::Mask(Layers::IgnoreRaycast));
+    SparkStream(nose.transform(), {1.0f, 0.3f, 0.2f, 1}, 40.0f, game::EnemyCar::kFireRange, kSparksHit, &laser)
+        .AddComponent<game::particleCollisionScript>();
 
     for (const Panel& p : kPanels) {
         eng::GameObject& panel = BodyKit::Part(p.name, car.transform(), WreckPanelMesh(), {TrafficArt::VertexColoured()}, p.at);

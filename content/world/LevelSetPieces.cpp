@@ -1,6 +1,7 @@
 #include "content/world/LevelSetPieces.h"
 
 #include "content/desert/BuildDesert.h"
+#include "content/world/CityShow.h"
 #include "content/world/LevelMinimap.h"
 #include "content/world/MissionGivers.h"
 #include "content/world/MissionPanels.h"
@@ -27,6 +28,7 @@ void BuildLevelSetPieces(const SetPieceParts& parts) {
     minimap::MapPlan map = CityMapPlan(parts.layout);
     BuildDesert({mm, parts.traffic, spots.teleportDevice, panels, parts.bindKey}, map);
     BuildLevelMinimap(mm, parts.th, map, parts.showWith);
+    BuildCityShow(parts.layout, parts.spawn, parts.th);
     if (parts.bindKey) {
         if (eng::Transform* accept = mm.missionAssignPanel->transform().Find("Accept")) parts.bindKey(accept->gameObject(), "return");
         if (eng::Transform* next = mm.completePanelMissionMode->transform().Find("Card/NextMission"))

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -15,7 +16,10 @@ bool AimAssist::FindTarget(eng::Vec3& point) const {
     float best = range;
     bool found = false;
     for (eng::Collider* c : eng::Physics::OverlapSphere(from, range, targetMask, eng::QueryTriggerInteraction::Ignore)) {
-        const eng::Vec3 at = c->transform().position() + eng::Vec3{0, aimHeight, 0};
+        eng::Vec3 at = c->transform().position() + eng::Vec3{0, aimHeight, 0};
+        // A low target whose pivot is its middle (a hovering car) is aimed at, not over.
+        const eng::Bounds b = c->bounds();
+        at.y = std::min(at.y, b.center.y + b.extents.y * 0.5f);
         const eng::Vec3 to = at - from;
         const float d = glm::length(to);
         if (d < 0.5f || d >= best || glm::dot(to / d, ahead) < minCos) continue;

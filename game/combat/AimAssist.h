@@ -16,7 +16,7 @@ public:
     float range = 45.0f;              ///< metres
     float coneDegrees = 25.0f;        ///< half-angle of the cone
     uint32_t targetMask = 0;          ///< layers the targets stand on
-    float aimHeight = 2.2f;           ///< metres above a target's feet to aim at
+    float aimHeight = 2.2f;           ///< metres above a target's feet to aim at, but never above the upper half of its collider
 
     void Update() override;
     /// The point aimed at now, or false when nothing is in the cone.

@@ -3,7 +3,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Random.h"
+
+#include <cstdint>
 
 namespace game {
 
@@ -15,8 +16,19 @@ public:
     void Awake() override { anim = GetComponent<eng::Animator>(); }
     void OnEnable() override {
         static constexpr const char* kDances[] = {"HipHop", "Salsa", "Twist"};
-        index = eng::Random::Range(0, 3);
+        index = Draw();
         if (anim) anim->Play(kDances[index]);
+    }
+
+private:
+    /// 0, 1 or 2, uniformly, from the dancers' own dice: a party shown or hidden must not shift
+    /// the game's shared random sequence, which replays of a run depend on.
+    static int Draw() {
+        static uint64_t state = 0x9E3779B97F4A7C15ull;
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<int>((state >> 32) % 3u);
     }
 };
 

@@ -53,7 +53,8 @@ void Pick::Grab(eng::Collider& entering) {
     entering.SetEnabled(false);
     eng::GameObject& root = BodyRoot(entering);
     // Frozen until thrown; the throw's kick reaches it through this receiver.
-    root.AddComponent<TranslateTowardsRobot>();
+    // An enemy robot carries its kick receiver from the start; a second would double the throw.
+    if (!root.GetComponent<TranslateTowardsRobot>()) root.AddComponent<TranslateTowardsRobot>();
     if (!root.GetComponent<ThrowImpact>()) root.AddComponent<ThrowImpact>();
     for (eng::Collider* c : root.GetComponentsInChildren<eng::Collider>(true)) c->SetEnabled(false);
     if (pos) {

@@ -25,9 +25,12 @@ constexpr float kSprintDistance = 9.0f;
 constexpr float kJumpDistance = 10.0f, kJumpHeight = 9.0f;
 
 /// The first receiver of the pull: a fresh one is added per run, the flag goes on the oldest.
+/// The oldest may be the kick receiver an enemy robot is built with, which has no point yet.
 TranslateTowardsRobot& AddPull(eng::GameObject& target, eng::Transform& to) {
     target.AddComponent<TranslateTowardsRobot>().TargetPos = to;
-    return *target.GetComponent<TranslateTowardsRobot>();
+    TranslateTowardsRobot& first = *target.GetComponent<TranslateTowardsRobot>();
+    if (!first.TargetPos) first.TargetPos = to;
+    return first;
 }
 
 /// "AIVehicle" always; "Enemy" only with a rigid body. Everything else is left alone.

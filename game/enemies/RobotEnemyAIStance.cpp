@@ -39,7 +39,7 @@ void RobotEnemyAIStance::GiveWay(eng::GameObject& robot) {
     if (!planted_) return;
     auto* body = robot.GetComponent<eng::Rigidbody>();
     // A pull of the hammer magnet holds the body itself.
-    if (!body || !body->isKinematic() || robot.GetComponent<TranslateTowardsRobot>()) return;
+    if (!body || !body->isKinematic() || TranslateTowardsRobot::AnyPulling(robot)) return;
     if (HeavierPlayerBodyAgainst(robot)) body->SetKinematic(false);
 }
 

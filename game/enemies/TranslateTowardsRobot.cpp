@@ -21,6 +21,12 @@ const eng::OpTable& TranslateTowardsRobot::Ops() const {
     return table;
 }
 
+bool TranslateTowardsRobot::AnyPulling(const eng::GameObject& go) {
+    for (const TranslateTowardsRobot* t : go.GetComponents<TranslateTowardsRobot>())
+        if (t->pulling()) return true;
+    return false;
+}
+
 void TranslateTowardsRobot::Start() {
     // Added and kicked in one frame (a grab thrown at once): the flight must not be frozen here.
     if (kicked_) return;

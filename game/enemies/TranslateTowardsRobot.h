@@ -34,6 +34,10 @@ public:
     void Dead();
     /// The same as Dead.
     void FyingPower() { Dead(); }
+    /// A pull of the hammer magnet is moving the object now.
+    bool pulling() const { return TargetPos && !stop && (Istranslate || IstranslateUp); }
+    /// True when any receiver on `go` is pulling it.
+    static bool AnyPulling(const eng::GameObject& go);
 
 private:
     bool kicked_ = false;

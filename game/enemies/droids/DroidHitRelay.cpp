@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/enemies/droids/ComponentHealth.h"
+#include "game/enemies/droids/Health.h"
 
 namespace game {
 namespace {
@@ -18,8 +20,22 @@ const eng::OpTable& DroidHitRelay::Ops() const {
     return table;
 }
 
-void DroidHitRelay::Pass(DamageType type, float amount, eng::GameObject* attacker) {
+IHealth* DroidHitRelay::Taker() const {
     IHealth* health = gameObject().GetComponent<IHealth>();
+    auto* body = dynamic_cast<Health*>(health);
+    if (!body || !body->componentBased) return health;
+    // A droid built of parts takes every hit through them: the first part still whole, else the
+    // last one hit (a broken part still hands the damage on to the body).
+    ComponentHealth* last = nullptr;
+    for (ComponentHealth* part : gameObject().GetComponentsInChildren<ComponentHealth>(true)) {
+        if (!part->Dead()) return part;
+        last = part;
+    }
+    return last ? static_cast<IHealth*>(last) : health;
+}
+
+void DroidHitRelay::Pass(DamageType type, float amount, eng::GameObject* attacker) {
+    IHealth* health = Taker();
     if (!health) return;
     eng::Vec3 from = eng::Vector3::down;
     if (attacker) from = eng::Normalized(transform().position() - attacker->transform().position());
@@ -40,7 +56,7 @@ void DroidHitRelay::Thrown(const eng::Vec3& dir) {
     if (auto* body = GetComponent<eng::Rigidbody>(); body && !body->isKinematic())
         body->AddForce(dir * kThrowToVelocity, eng::ForceMode::VelocityChange);
     DamageInfo info(DamageType::Melee, throwDamage, eng::Normalized(dir));
-    if (IHealth* health = gameObject().GetComponent<IHealth>()) health->OnDamage(info);
+    if (IHealth* health = Taker()) health->OnDamage(info);
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     void Thrown(const eng::Vec3& dir);
 
 private:
+    /// Whose health a hit lowers: the droid's, or for a droid built of parts, a part's.
+    IHealth* Taker() const;
     void Pass(DamageType type, float amount, eng::GameObject* attacker);
 };
 
