@@ -14,6 +14,7 @@ class Canvas;
 namespace game {
 class MainMenuManager;
 class PlayerSelection;
+class StoreSkin;
 }  // namespace game
 
 namespace content {
@@ -22,11 +23,14 @@ struct MenuParts {
     eng::Canvas* canvas = nullptr;
     game::MainMenuManager* menu = nullptr;
     eng::Camera* mainCamera = nullptr;
-    std::vector<eng::Ref<eng::Behaviour>> yardSkins;  ///< the showpieces' skins, applied again after the character screen
+    eng::GameObject* robotShowpiece = nullptr;  ///< the yard's robot, whose feet the scenery rings
+    std::vector<eng::Ref<game::StoreSkin>> yardSkins;  ///< the yard's skins, applied again after the character screen
 };
 
 /// Camera, sun, sky, ground and the five tappable showpieces with their hint chain.
 void BuildMenuWorld(MenuParts& parts);
+/// The scenery that moves around the showpieces in the played character's colours.
+void BuildYardShow(MenuParts& parts);
 /// The main menu panel: title, balances, play, spin and the pop-up buttons.
 void BuildMainMenuPanel(MenuParts& parts);
 /// The character screen with its 3D showroom of the five characters.

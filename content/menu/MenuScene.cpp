@@ -23,6 +23,7 @@ void BuildMenuScene(eng::SceneBuild& build) {
         // The ad manager normally comes from the splash scene; a second one removes itself.
         eng::GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
         BuildMenuWorld(*parts);
+        BuildYardShow(*parts);
     });
     build.Step([parts] {
         parts->canvas = &eng::CreateCanvas("MenuCanvas", 0);
