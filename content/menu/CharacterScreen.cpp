@@ -114,6 +114,7 @@ eng::GameObject& ShowroomRig(eng::Transform& stage) {
     director.SetAsset(pushIn);
     // Stopping at its end leaves the camera framed and the time back at the start, ready to push in again.
     director.extrapolationMode = eng::DirectorWrapMode::None;
+    director.SetSpeed(kPushInSpeed);  // the opening plays on show, at the pace of the later pushes
     auto& cut = rig.AddComponent<game::PlayerSelection_cutSceneScript>();
     cut.CutScenePlaySpeed = kPushInSpeed;
     return rig;

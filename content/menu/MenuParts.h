@@ -45,6 +45,10 @@ void BuildSidePanels(MenuParts& parts);
 void BuildSpinWheel(MenuParts& parts, eng::GameObject& panel);
 /// The daily reward calendar in the menu's dailyRewardsPanel, with its result and offers.
 void BuildDailyRewards(MenuParts& parts);
+/// The shop with its coin and diamond tabs and its top bar, and the main menu's SHOP button.
+void BuildShop(MenuParts& parts);
+/// The hourly gift's countdown and claim on the main menu.
+void BuildHourlyGift(MenuParts& parts);
 /// The cross-promotion icon on the main menu.
 void BuildPromoIcon(MenuParts& parts);
 /// The confirmation pop-up for rate, more games, privacy and exit.

@@ -39,11 +39,15 @@ void BuildMenuScene(eng::SceneBuild& build) {
     });
     build.Step([parts] { BuildCharacterScreen(*parts); });
     build.Step([parts] { BuildModeSelection(*parts); });
-    build.Step([parts] { BuildLevelPanel(*parts); });
+    build.Step([parts] {
+        BuildLevelPanel(*parts);
+        BuildShop(*parts);  // before the side panels, so their notices show over it
+    });
     build.Step([parts] {
         BuildSidePanels(*parts);
         BuildDailyRewards(*parts);
         BuildPromoIcon(*parts);
+        BuildHourlyGift(*parts);
         BuildPopUp(*parts);
     });
 }

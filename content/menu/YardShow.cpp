@@ -142,7 +142,7 @@ void FlyingCar(MenuParts& parts, int who) {
 /// The flying bus cruising far off, its wings in the character's colour and its shell painted as the bus's.
 void FlyingBus(MenuParts& parts, int who) {
     eng::GameObject& holder = eng::GameObject::Create("FlyingBusShow");
-    eng::GameObject& bus = MenuBodies::Place(MakeFlyingBus(who), holder.transform(), "Model", Vec3(0), {0, 90, 0}, 0.9f);
+    eng::GameObject& bus = MenuBodies::Place(MakeFlyingBus(who), holder.transform(), "Model", Vec3(0), {0, 90, 0}, 0.6f);
     auto& wings = bus.AddComponent<game::StoreFlyingCarHandler>();
     wings.body = {MeshOf(bus, "LeftWing"), MeshOf(bus, "RightWing")};
     wings.heliMaterials = MenuBodies::PerCharacter(&SkinMaterials::primary);
