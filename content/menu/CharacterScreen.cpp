@@ -13,6 +13,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipBuilder.h"
+#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TimelineAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,6 +23,7 @@
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/PlayerSelection.h"
 #include "game/menu/PlayerSelectionEvents.h"
+#include "game/menu/PlayerSelection_cutSceneScript.h"
 #include "game/menu/PlayerSkinHandler.h"
 
 namespace content {
@@ -31,6 +34,9 @@ using namespace UiKit;
 
 /// The showroom sits far from the yard, so neither camera sees the other's models.
 const Vec3 kShowroom{300, 0, 0};
+/// The camera's push-in: seconds of its timeline, and how fast it plays (a brisk 0.75 s).
+constexpr float kPushInSeconds = 1.2f;
+constexpr double kPushInSpeed = 1.6;
 
 /// Where each body of a showcase stands on the stage (metres from its centre; the bodies face +Z,
 /// so a yaw of 180 faces the camera), and how much the vehicles are scaled down to fit.
@@ -75,6 +81,45 @@ eng::GameObject& Showcase(int c, eng::Transform& stage) {
     return root;
 }
 
+/// The showroom's camera on a rig whose timeline pushes it in from further back and higher up
+/// to where it frames the showcase: when the screen opens (the rig is shown with the screen) and
+/// again on every change of character.
+eng::GameObject& ShowroomRig(eng::Transform& stage) {
+    const Vec3 lookAt{0, 1.1f, 2}, from{0, 4.4f, -13.0f}, to{0, 3.0f, -9.0f};
+    eng::GameObject& rig = eng::GameObject::Create("ShowroomRig", stage);
+    eng::GameObject& camObj = eng::GameObject::Create("ShowroomCamera", rig.transform());
+    // The rig sits at the stage's centre, so local and stage-relative places agree.
+    camObj.transform().SetLocalPosition(from);
+    camObj.transform().LookAt(stage.position() + lookAt);
+    const eng::Quat wide = camObj.transform().localRotation();
+    camObj.transform().SetLocalPosition(to);
+    camObj.transform().LookAt(stage.position() + lookAt);
+    const eng::Quat framed = camObj.transform().localRotation();
+    auto& cam = camObj.AddComponent<eng::Camera>();
+    cam.farClipPlane = 60.0f;
+    cam.clearFlags = eng::CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0.06f, 0.07f, 0.1f};
+
+    auto pushIn = std::make_shared<eng::TimelineAsset>();
+    pushIn->name = "ShowroomPushIn";
+    pushIn->AddAnimationTrack("Camera", "ShowroomCamera")
+        .Clip(0, kPushInSeconds,
+              eng::ClipBuilder("PushIn")
+                  .Key("", 0, from)
+                  .Key("", kPushInSeconds, to, eng::Ease::EaseOut)
+                  .KeyRotation("", 0, wide)
+                  .KeyRotation("", kPushInSeconds, framed, eng::Ease::EaseOut)
+                  .Build());
+    auto& director = rig.AddComponent<eng::PlayableDirector>();
+    director.SetAsset(pushIn);
+    // Stopping at its end leaves the camera framed and the time back at the start, ready to push in again.
+    director.extrapolationMode = eng::DirectorWrapMode::None;
+    director.SetSpeed(kPushInSpeed);  // the opening plays on show, at the pace of the later pushes
+    auto& cut = rig.AddComponent<game::PlayerSelection_cutSceneScript>();
+    cut.CutScenePlaySpeed = kPushInSpeed;
+    return rig;
+}
+
 }  // namespace
 
 void BuildCharacterScreen(MenuParts& parts) {
@@ -91,19 +136,14 @@ void BuildCharacterScreen(MenuParts& parts) {
     fb.Box({60, 30, 1}, {0.1f, 0.12f, 0.18f}, eng::Pose({0, 10, 22}));
     floor.mesh = fb.Build("ShowroomStage");
     floor.SetMaterials({eng::Material::Create(eng::Color::White(), "Stage")});
-    eng::GameObject& camObj = eng::GameObject::Create("ShowroomCamera");
-    camObj.transform().SetPosition(kShowroom + Vec3(0, 3.0f, -9.0f));
-    camObj.transform().LookAt(kShowroom + Vec3(0, 1.1f, 2));
-    auto& cam = camObj.AddComponent<eng::Camera>();
-    cam.farClipPlane = 60.0f;
-    cam.clearFlags = eng::CameraClearFlags::SolidColor;
-    cam.backgroundColor = {0.06f, 0.07f, 0.1f};
-    camObj.SetActive(false);
+    eng::GameObject& rig = ShowroomRig(stage.transform());
+    rig.SetActive(false);
 
     // The screen's widgets.
     eng::GameObject& panel = Screen("PlayerSelectionPanel", parts.canvas->transform(), false);
     m.PlayerSelectionPanel = panel;
-    panel.AddComponent<ShowWhileEnabled>().target = camObj;
+    panel.AddComponent<ShowWhileEnabled>().target = rig;
+    eng::Ref<game::PlayerSelection_cutSceneScript> cut(rig.GetComponent<game::PlayerSelection_cutSceneScript>());
     panel.AddComponent<ReapplySkins>().skins = parts.yardSkins;
     auto& sel = panel.AddComponent<game::PlayerSelection>();
     for (int c = 0; c < 5; ++c) {
@@ -121,12 +161,15 @@ void BuildCharacterScreen(MenuParts& parts) {
     sel.TeamnameTxt = &name;
     sel.coinsText = &Counter("Coins", panel.transform(), {1, 1}, {-40, kTopRow}, Currency::Coins, nullptr);
 
-    eng::Button& left = Btn("LeftButton", panel.transform(), "<", {130, 130}, {0, 0}, kGrey, [self] {
+    // Each character change replays the camera's push-in on the new showcase.
+    eng::Button& left = Btn("LeftButton", panel.transform(), "<", {130, 130}, {0, 0}, kGrey, [self, cut] {
         if (self) self->Left();
+        if (cut) cut->Play();
     });
     Pin(left.gameObject(), {0, 0.5f}, {130, 130}, {120, 0});
-    eng::Button& right = Btn("RightButton", panel.transform(), ">", {130, 130}, {0, 0}, kGrey, [self] {
+    eng::Button& right = Btn("RightButton", panel.transform(), ">", {130, 130}, {0, 0}, kGrey, [self, cut] {
         if (self) self->Right();
+        if (cut) cut->Play();
     });
     Pin(right.gameObject(), {1, 0.5f}, {130, 130}, {-120, 0});
     eng::Button& back = Btn("BackButton", panel.transform(), "BACK", {240, 90}, {0, 0}, kGrey, [menu] {

@@ -46,8 +46,9 @@ eng::Sprite CardFace(eng::Color top, eng::Color bottom, bool tick) {
             eng::Color c{top.r + (bottom.r - top.r) * f, top.g + (bottom.g - top.g) * f, top.b + (bottom.b - top.b) * f, 1};
             if (tick) {
                 const float fx = x + 0.5f, fy = y + 0.5f;
-                // In the top-right corner, clear of the day's name and its icon.
-                const float d = std::min(segment(fx, fy, 74, 24, 84, 34), segment(fx, fy, 84, 34, 102, 12));
+                // In the card's bottom band, under the amount, where the claimable card wears
+                // its "TODAY!" badge: clear of the day's name, its icon and its amount.
+                const float d = std::min(segment(fx, fy, 43, 132, 51, 140), segment(fx, fy, 51, 140, 67, 124));
                 if (d < 4.0f) c = kGreen;
             }
             uint8_t* p = &px[(size_t(y) * w + x) * 4];
@@ -70,10 +71,12 @@ game::DailyRewardUI& Card(eng::Transform& row, int day, const RewardTuning::Day&
     bg.GetComponent<eng::RectTransform>()->PinTo({0.5f, 0.5f}, kCardSize, {(day - 4) * kCardGap, 0});
     auto& card = bg.gameObject().AddComponent<game::DailyRewardUI>();
     card.imgBackground = bg;
-    card.txtDay = &Label("Day", bg.transform(), "Day " + std::to_string(day), 34, {170, 50}, {0, 95});
-    CurrencyIcon(bg.transform(), pays.diamonds ? Currency::Diamonds : Currency::Coins, 84, {0.5f, 0.5f}, {0, 10});
-    card.txtReward = &Label("Amount", bg.transform(), std::to_string(pays.amount), 42, {170, 60}, {0, -75});
-    eng::Image& today = Rounded("Today", bg.transform(), kGreen, {0.5f, 1}, {150, 46}, {0, 10});
+    // Top to bottom: the day's name, the currency, the amount, and a band at the foot that holds
+    // the "TODAY!" badge on the claimable card and the tick on a claimed one.
+    card.txtDay = &Label("Day", bg.transform(), "Day " + std::to_string(day), 34, {170, 50}, {0, 97});
+    CurrencyIcon(bg.transform(), pays.diamonds ? Currency::Diamonds : Currency::Coins, 80, {0.5f, 0.5f}, {0, 28});
+    card.txtReward = &Label("Amount", bg.transform(), std::to_string(pays.amount), 42, {170, 56}, {0, -46});
+    eng::Image& today = Rounded("Today", bg.transform(), kGreen, {0.5f, 0}, {150, 44}, {0, 8});
     Caption("Text", today.transform(), "TODAY!", 30);
     today.gameObject().SetActive(false);
     card.modeHighlighter = today.gameObject();

@@ -41,17 +41,17 @@ void BuildMainMenuPanel(MenuParts& parts) {
     eng::Button& spin = Btn("SpinButton", panel.transform(), "SPIN & WIN", {300, 96}, {0, 0}, kBlue, [menu] {
         if (menu) menu->OnSpinAndWinBtnClick();
     });
-    Pin(spin.gameObject(), {0, 0}, {300, 96}, {190, 420});
+    Pin(spin.gameObject(), {0, 0}, {300, 96}, {60, 420});
     eng::Button& daily = Btn("DailyButton", panel.transform(), "DAILY REWARD", {300, 96}, {0, 0}, kGood, [menu] {
         if (menu) game::Show(menu->dailyRewardsPanel, true);
     });
-    Pin(daily.gameObject(), {0, 0}, {300, 96}, {190, 530});
+    Pin(daily.gameObject(), {0, 0}, {300, 96}, {60, 530});
     // Rate goes straight to the pop-up; more games, privacy and exit are wired by the pop-up itself.
     const char* side[] = {"RateButton", "MoreButton", "PrivacyButton", "ExitButton"};
     const char* labels[] = {"RATE US", "MORE GAMES", "PRIVACY", "EXIT"};
     for (int i = 0; i < 4; ++i) {
         eng::Button& b = Btn(side[i], panel.transform(), labels[i], {300, 80}, {0, 0}, i == 3 ? kBad : kGrey, nullptr);
-        Pin(b.gameObject(), {0, 0}, {300, 80}, {190, 310.0f - i * 95.0f});
+        Pin(b.gameObject(), {0, 0}, {300, 80}, {60, 310.0f - i * 95.0f});
     }
     m.dailyRewardsPanel = &Backdrop("DailyRewardsPanel", parts.canvas->transform(), {0, 0, 0, 0.7f}, false).gameObject();
 }

@@ -111,14 +111,8 @@ game::StoreSpaceShipHandler& SkinSpaceShip(eng::GameObject& ship) {
     return skin;
 }
 
-std::vector<eng::Behaviour*> SkinsIn(const eng::GameObject& root) {
-    std::vector<eng::Behaviour*> out;
-    for (eng::Behaviour* b : root.GetComponentsInChildren<eng::Behaviour>(true))
-        if (dynamic_cast<game::StoreRobotHandler*>(b) || dynamic_cast<game::CarStoreHandler*>(b) ||
-            dynamic_cast<game::StoreBusHandler*>(b) || dynamic_cast<game::StoreHeliHandler*>(b) ||
-            dynamic_cast<game::StoreSpaceShipHandler*>(b))
-            out.push_back(b);
-    return out;
+std::vector<game::StoreSkin*> SkinsIn(const eng::GameObject& root) {
+    return root.GetComponentsInChildren<game::StoreSkin>(true);
 }
 
 }  // namespace content::MenuBodies

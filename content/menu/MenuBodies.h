@@ -12,6 +12,7 @@ class CarStoreHandler;
 class StoreBusHandler;
 class StoreHeliHandler;
 class StoreRobotHandler;
+class StoreSkin;
 class StoreSpaceShipHandler;
 }  // namespace game
 
@@ -39,6 +40,6 @@ game::StoreHeliHandler& SkinHeli(eng::GameObject& heli);
 game::StoreSpaceShipHandler& SkinSpaceShip(eng::GameObject& ship);
 
 /// Every skin behaviour on `root` or below.
-std::vector<eng::Behaviour*> SkinsIn(const eng::GameObject& root);
+std::vector<game::StoreSkin*> SkinsIn(const eng::GameObject& root);
 
 }  // namespace content::MenuBodies

@@ -14,6 +14,7 @@ class Canvas;
 namespace game {
 class MainMenuManager;
 class PlayerSelection;
+class StoreSkin;
 }  // namespace game
 
 namespace content {
@@ -22,11 +23,14 @@ struct MenuParts {
     eng::Canvas* canvas = nullptr;
     game::MainMenuManager* menu = nullptr;
     eng::Camera* mainCamera = nullptr;
-    std::vector<eng::Ref<eng::Behaviour>> yardSkins;  ///< the showpieces' skins, applied again after the character screen
+    eng::GameObject* robotShowpiece = nullptr;  ///< the yard's robot, whose feet the scenery rings
+    std::vector<eng::Ref<game::StoreSkin>> yardSkins;  ///< the yard's skins, applied again after the character screen
 };
 
 /// Camera, sun, sky, ground and the five tappable showpieces with their hint chain.
 void BuildMenuWorld(MenuParts& parts);
+/// The scenery that moves around the showpieces in the played character's colours.
+void BuildYardShow(MenuParts& parts);
 /// The main menu panel: title, balances, play, spin and the pop-up buttons.
 void BuildMainMenuPanel(MenuParts& parts);
 /// The character screen with its 3D showroom of the five characters.
@@ -41,6 +45,10 @@ void BuildSidePanels(MenuParts& parts);
 void BuildSpinWheel(MenuParts& parts, eng::GameObject& panel);
 /// The daily reward calendar in the menu's dailyRewardsPanel, with its result and offers.
 void BuildDailyRewards(MenuParts& parts);
+/// The shop with its coin and diamond tabs and its top bar, and the main menu's SHOP button.
+void BuildShop(MenuParts& parts);
+/// The hourly gift's countdown and claim on the main menu.
+void BuildHourlyGift(MenuParts& parts);
 /// The cross-promotion icon on the main menu.
 void BuildPromoIcon(MenuParts& parts);
 /// The confirmation pop-up for rate, more games, privacy and exit.

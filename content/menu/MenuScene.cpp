@@ -23,6 +23,7 @@ void BuildMenuScene(eng::SceneBuild& build) {
         // The ad manager normally comes from the splash scene; a second one removes itself.
         eng::GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
         BuildMenuWorld(*parts);
+        BuildYardShow(*parts);
     });
     build.Step([parts] {
         parts->canvas = &eng::CreateCanvas("MenuCanvas", 0);
@@ -38,11 +39,15 @@ void BuildMenuScene(eng::SceneBuild& build) {
     });
     build.Step([parts] { BuildCharacterScreen(*parts); });
     build.Step([parts] { BuildModeSelection(*parts); });
-    build.Step([parts] { BuildLevelPanel(*parts); });
+    build.Step([parts] {
+        BuildLevelPanel(*parts);
+        BuildShop(*parts);  // before the side panels, so their notices show over it
+    });
     build.Step([parts] {
         BuildSidePanels(*parts);
         BuildDailyRewards(*parts);
         BuildPromoIcon(*parts);
+        BuildHourlyGift(*parts);
         BuildPopUp(*parts);
     });
 }

@@ -7,6 +7,7 @@
 #include "content/bodies/RobotBody.h"
 #include "content/bodies/RobotClips.h"
 #include "content/bodies/TransformEffects.h"
+#include "content/menu/KeepViewWidth.h"
 #include "content/menu/MenuBodies.h"
 #include "content/menu/MenuParts.h"
 #include "engine/anim/Animator.h"
@@ -212,6 +213,7 @@ void BuildMenuWorld(MenuParts& parts) {
     camera.transform().LookAt(Yard::cameraLooksAt);
     parts.mainCamera = &camera.AddComponent<eng::Camera>();
     parts.mainCamera->farClipPlane = 160.0f;
+    camera.AddComponent<KeepViewWidth>().framedFieldOfView = parts.mainCamera->fieldOfView;
     camera.AddComponent<eng::AudioListener>();
     camera.AddComponent<game::ObjectTapPicker>();
 
@@ -243,6 +245,7 @@ void BuildMenuWorld(MenuParts& parts) {
                                     Yard::robotYaw, Yard::robotScale, punch);
     Showpiece ship = MakeShowpiece("SpaceShipShowpiece", GeraugePlayer::SpaceShip, "spaceShip", MakeSpaceship(who),
                                    Yard::shipAt, Yard::shipYaw, Yard::shipScale, nullptr);
+    parts.robotShowpiece = robot.root;
     ship.root->transform().SetEulerAngles({Yard::shipPitch, Yard::shipYaw, Yard::shipRoll});
     Showpiece bus = MakeShowpiece("BusShowpiece", GeraugePlayer::Bus, "BusToRobotMainMenu", MakeBus(who), Yard::busAt,
                                   Yard::busYaw, Yard::busScale, nullptr);
@@ -256,7 +259,7 @@ void BuildMenuWorld(MenuParts& parts) {
     skins.busHandler = MenuBodies::SkinBus(*bus.model, false);
     // Back from the character screen, they repaint in the character chosen there.
     for (const Showpiece* s : {&car, &heli, &robot, &ship, &bus})
-        for (eng::Behaviour* b : MenuBodies::SkinsIn(*s->model)) parts.yardSkins.emplace_back(b);
+        for (game::StoreSkin* skin : MenuBodies::SkinsIn(*s->model)) parts.yardSkins.emplace_back(skin);
 
     // The car's head lights blink on a tap: glowing lamps over the body's own.
     auto lightMat = eng::Material::Create({1, 1, 0.8f}, "HeadLight");

@@ -1,4 +1,5 @@
-// The menu's reward tables in one place: the prize wheel's slots and the daily calendar's days.
+// The menu's reward tables in one place: the prize wheel's slots, the daily calendar's days and
+// the hourly gift.
 #pragma once
 
 #include <array>
@@ -18,5 +19,9 @@ struct Day {
 inline constexpr std::array<Day, 7> Calendar{{
     {500, false}, {10, true}, {1000, false}, {20, true}, {2000, false}, {40, true}, {5000, false},
 }};
+
+/// The main menu's hourly gift: what a claim pays into "CashEarned". The countdown itself pays
+/// nothing; the menu decides what its prize is worth.
+inline constexpr int HourlyGiftCoins = 250;
 
 }  // namespace content::RewardTuning

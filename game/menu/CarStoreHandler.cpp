@@ -1,11 +1,11 @@
 #include "game/menu/CarStoreHandler.h"
 
-#include "game/menu/SkinPaint.h"
-
 namespace game {
 
-void CarStoreHandler::OnEnable() {
-    SkinPaint::SetSlots(body.get(), {0, 1}, SkinPaint::Pick(carMaterials, SkinPaint::Character(false), "CarStoreHandler"));
+void CarStoreHandler::ChangeMaterial(int character) {
+    SkinPaint::SetSlots(body.get(), {0, 1}, SkinPaint::Pick(carMaterials, character, "CarStoreHandler"));
 }
+
+void CarStoreHandler::OnEnable() { Repaint(); }
 
 }  // namespace game

@@ -1,15 +1,15 @@
 // Paints a car body with the played character's colours.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/menu/StoreSkin.h"
 
 #include <vector>
 
 namespace game {
 
-class CarStoreHandler final : public eng::Behaviour {
+class CarStoreHandler final : public StoreSkin {
 public:
     eng::Ref<eng::MeshRenderer> body;
     std::vector<eng::MaterialPtr> carMaterials;  ///< one per character
@@ -17,6 +17,7 @@ public:
     bool isAnimation = false;
     bool isBus = false;
 
+    void ChangeMaterial(int character) override;
     void OnEnable() override;
 };
 

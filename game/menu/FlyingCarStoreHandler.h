@@ -3,15 +3,15 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/menu/StoreSkin.h"
 
 #include <vector>
 
 namespace game {
 
-class FlyingCarStoreHandler final : public eng::Behaviour {
+class FlyingCarStoreHandler final : public StoreSkin {
 public:
     eng::Ref<eng::Animator> anim;
     int index = 0;                                ///< the flight drawn last: 0 "HeliCar", 1 "CarAir", 2 "CarAir02"
@@ -21,6 +21,7 @@ public:
     bool isAnimation = false;
     bool isBus = false;
 
+    void ChangeMaterial(int character) override;
     void Start() override;
     void OnEnable() override;
 };

@@ -1,13 +1,13 @@
 #include "game/menu/JetAnimStoreHandler.h"
 
-#include "game/menu/SkinPaint.h"
-
 namespace game {
 
-void JetAnimStoreHandler::Start() {
-    const auto m = SkinPaint::Pick(mats, SkinPaint::Character(false), "JetAnimStoreHandler");
+void JetAnimStoreHandler::ChangeMaterial(int character) {
+    const auto m = SkinPaint::Pick(mats, character, "JetAnimStoreHandler");
     for (const auto& r : body)
         if (r && m) r->SetSharedMaterial(m);
 }
+
+void JetAnimStoreHandler::Start() { Repaint(); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/PlayableDirector.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

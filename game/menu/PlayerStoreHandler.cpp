@@ -1,12 +1,12 @@
 #include "game/menu/PlayerStoreHandler.h"
 
-#include "game/menu/SkinPaint.h"
-
 namespace game {
 
-void PlayerStoreHandler::Start() {
+void PlayerStoreHandler::ChangeMaterial(int character) {
     if (eng::MeshRenderer* r = body.get())
-        if (auto m = SkinPaint::Pick(mats, SkinPaint::Character(false), "PlayerStoreHandler")) r->SetSharedMaterial(m);
+        if (auto m = SkinPaint::Pick(mats, character, "PlayerStoreHandler")) r->SetSharedMaterial(m);
 }
+
+void PlayerStoreHandler::Start() { Repaint(); }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "game/menu/StoreBusHandler.h"
 
-#include "game/menu/SkinPaint.h"
-
 namespace game {
 
-void StoreBusHandler::OnEnable() {
-    SkinPaint::SetSlots(body.get(), {0}, SkinPaint::Pick(busMaterials, SkinPaint::Character(isMainMenu), "StoreBusHandler"));
+void StoreBusHandler::ChangeMaterial(int character) {
+    SkinPaint::SetSlots(body.get(), {0}, SkinPaint::Pick(busMaterials, character, "StoreBusHandler"));
 }
+
+void StoreBusHandler::OnEnable() { Repaint(); }
 
 }  // namespace game

@@ -1,11 +1,9 @@
 #include "game/menu/StoreCarHandler.h"
 
-#include "game/menu/SkinPaint.h"
-
 namespace game {
 
-void StoreCarHandler::OnEnable() {
-    const auto paint = SkinPaint::Pick(carMaterials, SkinPaint::Character(false), "StoreCarHandler");
+void StoreCarHandler::ChangeMaterial(int character) {
+    const auto paint = SkinPaint::Pick(carMaterials, character, "StoreCarHandler");
     if (isAnimation) {
         SkinPaint::SetSlots(body.get(), {0}, paint);
         SkinPaint::SetSlots(body.get(), {1}, defaultMaterial);
@@ -14,5 +12,7 @@ void StoreCarHandler::OnEnable() {
         SkinPaint::SetSlots(body.get(), {1}, paint);
     }
 }
+
+void StoreCarHandler::OnEnable() { Repaint(); }
 
 }  // namespace game

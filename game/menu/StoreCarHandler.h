@@ -2,15 +2,15 @@
 // animated model and on slot 1 otherwise, the default material on the other slot.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/menu/StoreSkin.h"
 
 #include <vector>
 
 namespace game {
 
-class StoreCarHandler final : public eng::Behaviour {
+class StoreCarHandler final : public StoreSkin {
 public:
     eng::Ref<eng::MeshRenderer> body;
     std::vector<eng::MaterialPtr> carMaterials;  ///< one per character
@@ -19,6 +19,7 @@ public:
     bool isMainMenu = false;
     bool isAnimation = false;
 
+    void ChangeMaterial(int character) override;
     void OnEnable() override;
 };
 

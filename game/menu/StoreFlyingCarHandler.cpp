@@ -1,12 +1,12 @@
 #include "game/menu/StoreFlyingCarHandler.h"
 
-#include "game/menu/SkinPaint.h"
-
 namespace game {
 
-void StoreFlyingCarHandler::OnEnable() {
-    const auto paint = SkinPaint::Pick(heliMaterials, SkinPaint::Character(false), "StoreFlyingCarHandler");
+void StoreFlyingCarHandler::ChangeMaterial(int character) {
+    const auto paint = SkinPaint::Pick(heliMaterials, character, "StoreFlyingCarHandler");
     for (const auto& r : body) SkinPaint::SetAllSlots(r.get(), paint);
 }
+
+void StoreFlyingCarHandler::OnEnable() { Repaint(); }
 
 }  // namespace game

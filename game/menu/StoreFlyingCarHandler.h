@@ -1,15 +1,15 @@
 // Paints every slot of every renderer of a flying car with the character's colour.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/menu/StoreSkin.h"
 
 #include <vector>
 
 namespace game {
 
-class StoreFlyingCarHandler final : public eng::Behaviour {
+class StoreFlyingCarHandler final : public StoreSkin {
 public:
     std::vector<eng::Ref<eng::MeshRenderer>> body;
     std::vector<eng::MaterialPtr> heliMaterials;  ///< one per character
@@ -18,6 +18,7 @@ public:
     bool isMainMenu = false;
     bool isAniamtion = false;
 
+    void ChangeMaterial(int character) override;
     void OnEnable() override;
 };
 

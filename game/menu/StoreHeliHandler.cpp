@@ -1,11 +1,9 @@
 #include "game/menu/StoreHeliHandler.h"
 
-#include "game/menu/SkinPaint.h"
-
 namespace game {
 
-void StoreHeliHandler::OnEnable() {
-    const auto paint = SkinPaint::Pick(heliMaterials, SkinPaint::Character(false), "StoreHeliHandler");
+void StoreHeliHandler::ChangeMaterial(int character) {
+    const auto paint = SkinPaint::Pick(heliMaterials, character, "StoreHeliHandler");
     if (isAniamtion) {
         SkinPaint::SetSlots(body.get(), {0}, paint);
     } else if (isMainMenu) {
@@ -15,5 +13,7 @@ void StoreHeliHandler::OnEnable() {
         SkinPaint::SetSlots(body.get(), {0, 1}, paint);
     }
 }
+
+void StoreHeliHandler::OnEnable() { Repaint(); }
 
 }  // namespace game

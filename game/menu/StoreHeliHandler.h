@@ -2,15 +2,15 @@
 // colour on slot 1; in the level scene the colour on both.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/menu/StoreSkin.h"
 
 #include <vector>
 
 namespace game {
 
-class StoreHeliHandler final : public eng::Behaviour {
+class StoreHeliHandler final : public StoreSkin {
 public:
     eng::Ref<eng::MeshRenderer> body;
     std::vector<eng::MaterialPtr> heliMaterials;  ///< one per character
@@ -19,6 +19,7 @@ public:
     bool isMainMenu = false;
     bool isAniamtion = false;
 
+    void ChangeMaterial(int character) override;
     void OnEnable() override;
 };
 

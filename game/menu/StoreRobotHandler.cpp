@@ -1,11 +1,11 @@
 #include "game/menu/StoreRobotHandler.h"
 
-#include "game/menu/SkinPaint.h"
-
 namespace game {
 
-void StoreRobotHandler::OnEnable() {
-    SkinPaint::SetSlots(body.get(), {0}, SkinPaint::Pick(robotMaterials, SkinPaint::Character(isMainMenu), "StoreRobotHandler"));
+void StoreRobotHandler::ChangeMaterial(int character) {
+    SkinPaint::SetSlots(body.get(), {0}, SkinPaint::Pick(robotMaterials, character, "StoreRobotHandler"));
 }
+
+void StoreRobotHandler::OnEnable() { Repaint(); }
 
 }  // namespace game

@@ -1,11 +1,9 @@
 #include "game/menu/StoreSpaceShipHandler.h"
 
-#include "game/menu/SkinPaint.h"
-
 namespace game {
 
-void StoreSpaceShipHandler::OnEnable() {
-    const auto paint = SkinPaint::Pick(spaceShipMaterials, SkinPaint::Character(false), "StoreSpaceShipHandler");
+void StoreSpaceShipHandler::ChangeMaterial(int character) {
+    const auto paint = SkinPaint::Pick(spaceShipMaterials, character, "StoreSpaceShipHandler");
     for (const auto& part : spaceShipParts) {
         eng::MeshRenderer* r = part.get();
         if (!r) continue;
@@ -13,5 +11,7 @@ void StoreSpaceShipHandler::OnEnable() {
         else SkinPaint::SetSlots(r, {0}, paint);
     }
 }
+
+void StoreSpaceShipHandler::OnEnable() { Repaint(); }
 
 }  // namespace game

@@ -1,15 +1,15 @@
 // Paints every part of a spaceship: slot 0, and slot 1 too where a part has two.
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/menu/StoreSkin.h"
 
 #include <vector>
 
 namespace game {
 
-class StoreSpaceShipHandler final : public eng::Behaviour {
+class StoreSpaceShipHandler final : public StoreSkin {
 public:
     std::vector<eng::Ref<eng::MeshRenderer>> spaceShipParts;
     std::vector<eng::MaterialPtr> spaceShipMaterials;  ///< one per character
@@ -17,6 +17,7 @@ public:
     bool isMainMenu = false;
     bool isAnimation = false;
 
+    void ChangeMaterial(int character) override;
     void OnEnable() override;
 };
 

@@ -3,7 +3,9 @@
 #include "content/bodies/BodyKit.h"
 #include "content/bodies/CharacterSkins.h"
 #include "content/menu/MenuSceneFixture.h"
+#include "engine/anim/Animator.h"
 #include "game/levelflow/SaveKeys.h"
+#include "game/menu/FlyingCarStoreHandler.h"
 
 #include <set>
 
@@ -55,7 +57,11 @@ TEST_F(MenuScene, TheYardWearsThePlayedCharacterAndRepaintsWhenTheCharacterScree
     PlayerPrefs::SetInt(game::SaveKeys::UnlockPlayer(2), 1);
     LoadMenu();
     const char* const parts[] = {"RobotShowpiece/Model/Pelvis/Torso", "CarShowpiece/Model/Body", "BusShowpiece/Model/Body",
-                                 "HeliShowpiece/Model/Body", "SpaceShipShowpiece/Model/Body"};
+                                 "HeliShowpiece/Model/Body", "SpaceShipShowpiece/Model/Body",
+                                 // the scenery around them
+                                 "PlayerRing", "StreetCar/Model/Body", "FlyingCarShow/Model/Body",
+                                 "FlyingCarShow/Model/LeftWing", "FlyingBusShow/Model/Body",
+                                 "FlyingBusShow/Model/RightWing", "AeroplaneShow/Model/Body"};
     for (const char* p : parts) EXPECT_EQ(Paint(p), SkinMaterialsOf(0).primary) << p;
 
     Tap("MainMenu/PlayButton");
@@ -65,6 +71,34 @@ TEST_F(MenuScene, TheYardWearsThePlayedCharacterAndRepaintsWhenTheCharacterScree
     Tap("PlayerSelectionPanel/BackButton");
     for (const char* p : parts) EXPECT_EQ(Paint(p), SkinMaterialsOf(2).primary) << p;
     EXPECT_EQ(Paint("RobotShowpiece/Model/Pelvis"), SkinMaterialsOf(2).secondary) << "each part keeps its role";
+    // The street car wears the colour on its shell and the street's plain trim on the second slot.
+    ASSERT_TRUE(RendererAt("StreetCar/Model/Body"));
+    EXPECT_EQ(RendererAt("StreetCar/Model/Body")->MaterialFor(1), content::NeutralMaterials().secondary);
+}
+
+// The flying car over the yard takes one of its three flights each time it is shown, and flies it.
+TEST_F(MenuScene, TheFlyingCarFliesOneOfItsThreeFlights) {
+    LoadMenu();
+    eng::GameObject* car = eng::GameObject::Find("FlyingCarShow");
+    ASSERT_TRUE(car);
+    auto* flight = car->GetComponent<game::FlyingCarStoreHandler>();
+    ASSERT_TRUE(flight);
+    std::set<int> drawn;
+    for (int show = 0; show < 24; ++show) {
+        car->SetActive(false);
+        car->SetActive(true);
+        Tick();
+        const char* const states[] = {"HeliCar", "CarAir", "CarAir02"};
+        ASSERT_GE(flight->index, 0);
+        ASSERT_LT(flight->index, 3);
+        EXPECT_TRUE(car->GetComponent<eng::Animator>()->GetCurrentStateInfo().IsName(states[flight->index]))
+            << "show " << show << " drew flight " << flight->index;
+        drawn.insert(flight->index);
+    }
+    EXPECT_EQ(drawn.size(), 3u) << "24 shows draw every flight";
+    const eng::Vec3 from = car->transform().position();
+    Tick(60);
+    EXPECT_GT(glm::distance(car->transform().position(), from), 0.5f) << "the flying car moves along its flight";
 }
 
 }  // namespace

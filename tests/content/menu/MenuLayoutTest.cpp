@@ -5,11 +5,14 @@
 #include "content/menu/MenuSceneFixture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "packages/ads/DemoAdUiView.h"
 
+#include <algorithm>
 #include <sstream>
 #include <tuple>
 
@@ -65,7 +68,10 @@ protected:
                 << " .. " << r.max.x << "," << r.max.y << ")";
         };
         for (const eng::Text* t : root->GetComponentsInChildren<eng::Text>())
-            if (!t->text.empty()) check(*t);
+            if (!t->text.empty()) {
+                check(*t);
+                ExpectFits(shot, *t);
+            }
         for (const eng::Button* b : root->GetComponentsInChildren<eng::Button>()) check(*b);
 
         // The screen's own widgets (headings, BACK, counters, cards) never lie over each other.
@@ -81,6 +87,57 @@ protected:
                 const eng::ScreenRect a = widgets[i]->GetComponent<eng::RectTransform>()->GetScreenRect();
                 const eng::ScreenRect b = widgets[j]->GetComponent<eng::RectTransform>()->GetScreenRect();
                 EXPECT_TRUE(a.Intersect(b).empty()) << shot << ": " << widgets[i]->name << " overlaps " << widgets[j]->name;
+            }
+    }
+
+    /// A showing text stays inside its box: no line wider than the box, no more lines than it holds
+    /// (a line's height includes the gap under it, hence the small allowance).
+    static void ExpectFits(const std::string& shot, const eng::Text& t) {
+        const eng::Canvas* canvas = t.gameObject().GetComponentInParent<eng::Canvas>();
+        const eng::ScreenRect r = t.gameObject().GetComponent<eng::RectTransform>()->GetScreenRect();
+        if (!canvas || r.empty()) return;
+        const float k = canvas->ScaleFactor();
+        const float w = r.width() / k, h = r.height() / k;
+        const eng::Font& font = t.GetFont();
+        const auto lines = eng::Text::BreakLines(font, eng::DecodeUtf8(t.text), t.fontSize, t.wrap ? w : 0.0f);
+        float widest = 0;
+        for (const auto& line : lines) widest = std::max(widest, font.MeasureWidth(line, t.fontSize));
+        const float tall = static_cast<float>(lines.size()) * font.LineHeight(t.fontSize) * t.lineSpacing;
+        EXPECT_LE(widest, w + 1.0f) << shot << ": \"" << t.text << "\" runs out of the side of " << PathOf(t.gameObject());
+        EXPECT_LE(tall, h * 1.15f + 1.0f) << shot << ": \"" << t.text << "\" takes " << lines.size()
+                                          << " lines, more than " << PathOf(t.gameObject()) << " holds";
+    }
+
+    /// Shows `path` (and `parent` first, when the pop-up lives on a screen) and checks it as a screen,
+    /// its box's own widgets included; hides both again.
+    void ExpectPopUpReadable(const std::string& shot, const std::string& parent, const std::string& path) {
+        eng::GameObject* host = parent.empty() ? nullptr : eng::ui::FindIncludingHidden(parent);
+        if (host) host->SetActive(true);
+        eng::GameObject* popup = eng::ui::FindIncludingHidden(path);
+        ASSERT_TRUE(popup) << path;
+        popup->SetActive(true);
+        Tick(2);
+        ExpectReadable(shot, path.c_str());
+        if (popup->transform().Find("Box")) ExpectReadable(shot + "-box", (path + "/Box").c_str());
+        popup->SetActive(false);
+        if (host) host->SetActive(false);
+        Tick();
+    }
+
+    /// No two of the widgets directly under `path` lie over each other.
+    static void ExpectNoOverlapUnder(const std::string& shot, const std::string& path) {
+        const eng::GameObject* root = eng::GameObject::Find(path);
+        ASSERT_TRUE(root) << shot << ": " << path << " is not showing";
+        std::vector<const eng::GameObject*> parts;
+        for (int i = 0; i < root->transform().childCount(); ++i) {
+            const eng::GameObject& go = root->transform().GetChild(i)->gameObject();
+            if (go.activeSelf() && go.GetComponent<eng::RectTransform>()) parts.push_back(&go);
+        }
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const eng::ScreenRect a = parts[i]->GetComponent<eng::RectTransform>()->GetScreenRect();
+                const eng::ScreenRect b = parts[j]->GetComponent<eng::RectTransform>()->GetScreenRect();
+                EXPECT_TRUE(a.Intersect(b).empty()) << shot << ": " << PathOf(*parts[i]) << " lies over " << parts[j]->name;
             }
     }
 
@@ -172,6 +229,79 @@ TEST_F(MenuLayout, NoScreenPutsATitleCounterOrButtonUnderTheBannerAtEitherAspect
         Tap("FortuneWheel/BackButton");
         Tap("MainMenu/DailyButton");
         ExpectReadable("calendar-" + t, "DailyRewardsPanel");
+    }
+}
+
+// Every pop-up of the menu, the shop's two tabs and a calendar with a day to claim, at 16:9 and
+// 4:3: each reads inside its box, and the day cards keep their name, currency, amount and the
+// "TODAY!" badge apart.
+TEST_F(MenuLayout, EveryPopUpTheShopAndTheDayCardsReadAtEitherAspect) {
+    struct PopUp {
+        const char* parent;
+        const char* path;
+    };
+    const PopUp popups[] = {
+        {"", "WatchCoinAdPanel"},          {"", "WatchDiamondAdPanel"},
+        {"", "SuccessPanelCoins"},         {"", "SuccessPanelDiamonds"},
+        {"", "FailedPanel"},               {"", "VideoNotAvailablePanel"},
+        {"", "InsufficientCash"},          {"", "PurchasedSuccessfully"},
+        {"", "Loading"},                   {"", "SplashScreen"},
+        {"", "DailyRewardSuccess"},        {"", "DailyVideoNotAvailable"},
+        {"", "LoadingAdPanel"},            {"", "GiftClaimed"},
+        {"PlayerSelectionPanel", "PlayerSelectionPanel/PurchasedPanel"},
+        {"PlayerSelectionPanel", "PlayerSelectionPanel/InsufficientCoins"},
+        {"PlayerSelectionPanel", "PlayerSelectionPanel/InsufficientGems"},
+        {"FortuneWheel", "FortuneWheel/RewardedVideoSpinPanel"},
+        {"FortuneWheel", "FortuneWheel/SpinWithCoinPanel"},
+        {"FortuneWheel", "FortuneWheel/NotEnoughCoinsPanel"},
+        {"FortuneWheel", "FortuneWheel/SpinRewardSuccessPanel"},
+        {"ModeSelection", "ModeSelection/AdvancedModeSelection"},
+    };
+    for (const Aspect& a : kAspects) {
+        SCOPED_TRACE(a.tag);
+        engine.reset();
+        display.reset();
+        view.reset();
+        engine = std::make_unique<eng::Engine>(eng::EngineConfig{true, 12345, dataDir->path()});
+        ads::AdSystem::Get().SetNetworks(net, net);
+        content::RegisterSplashScene();
+        content::RegisterMenuScene();
+        PlayerPrefs::DeleteKey("LastReward");
+        PlayerPrefs::DeleteKey("LastRewardTime");
+        if (!Open(a.w, a.h)) GTEST_SKIP() << "the offscreen video driver could not create a GL ES 3 context here";
+        const std::string t = a.tag;
+
+        // The calendar opens by itself with day 1 to claim.
+        ASSERT_TRUE(eng::GameObject::Find("DailyRewardsPanel/Frame/ClaimButton"));
+        ExpectReadable("calendar-today-" + t, "DailyRewardsPanel");
+        ASSERT_TRUE(eng::GameObject::Find("Cards/Day1/Today")) << "the claimable card wears its badge";
+        for (int day = 1; day <= 7; ++day) ExpectNoOverlapUnder("calendar-today-" + t, "Cards/Day" + std::to_string(day));
+        Tap("DailyRewardsPanel/Frame/ClaimButton");
+        ExpectPopUpReadable("daily-result-" + t, "", "DailyRewardResult");
+        Tap("MainMenu/DailyButton");  // the claimed card wears its tick where the badge was
+        ExpectNoOverlapUnder("calendar-claimed-" + t, "Cards/Day1");
+        Tap("DailyRewardsPanel/CloseButton");
+
+        for (const PopUp& p : popups) {
+            std::string shot = p.path;
+            std::replace(shot.begin(), shot.end(), '/', '-');
+            ExpectPopUpReadable(shot + "-" + t, p.parent, p.path);
+        }
+        // The confirmation pop-up, filled for each of its questions by the main menu's buttons.
+        for (const char* button : {"RateButton", "MoreButton", "PrivacyButton", "ExitButton"}) {
+            Tap((std::string("MainMenu/") + button).c_str());
+            ASSERT_TRUE(eng::GameObject::Find("PopUp/Panel")) << button;
+            ExpectReadable(std::string("popup-") + button + "-" + t, "PopUp/Panel/Box");
+            Tap("PopUp/Panel/Box/NoButton");
+        }
+
+        ExpectReadable("main-gift-" + t, "MainMenu/HourlyGift");
+        Tap("MainMenu/ShopButton");
+        ExpectReadable("shop-coins-" + t, "ShopPanel");
+        ExpectReadable("shop-coins-" + t, "ShopPanel/CoinsPage/FreeCoins");
+        Tap("ShopPanel/DiamondsTab");
+        ExpectReadable("shop-diamonds-" + t, "ShopPanel");
+        ExpectReadable("shop-diamonds-" + t, "ShopPanel/DiamondsPage/DailyDiamonds");
     }
 }
 
