@@ -7,7 +7,9 @@
 #include "content/combat/PowerEffects.h"
 #include "content/level/LevelTuning.h"
 #include "content/sounds/SoundBank.h"
+#include "content/bodies/BodyKit.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -87,6 +89,24 @@ eng::Prefab DeathBlast() {
             }};
 }
 
+/// A tall glowing column over a marked robot, seen across the city above the roofs, with a ring
+/// at its foot; it has no collider, so nothing hits or stands on it.
+void AddBeacon(eng::GameObject& robot) {
+    static const eng::MeshPtr mesh = [] {
+        eng::MeshBuilder b;
+        b.Cylinder(0.35f, 60.0f, eng::Color::White(), eng::Pose({0, 36.0f, 0}), 8);
+        b.Torus(1.4f, 0.18f, eng::Color::White(), eng::Pose({0, 6.2f, 0}));
+        return b.Build("Beacon");
+    }();
+    static const eng::MaterialPtr glow = [] {
+        auto m = eng::Material::Create({1.0f, 0.75f, 0.1f}, "BeaconGlow");
+        m->emission = eng::Color{1.0f, 0.7f, 0.05f};
+        m->castsShadows = false;
+        return m;
+    }();
+    BodyKit::Part(kBeaconName, robot.transform(), mesh, {glow});
+}
+
 }  // namespace
 
 EnemyKind EnemyKindAt(int index) {
@@ -95,6 +115,15 @@ EnemyKind EnemyKindAt(int index) {
         case 1: return EnemyKind::CustomGunner;
         default: return EnemyKind::Brawler;
     }
+}
+
+EnemyKind EnemyKindFor(int modeIndex, int index) {
+    switch (ProfileOf(modeIndex).mix) {
+        case EnemyMix::Brawlers: return index % 3 == 2 ? EnemyKind::Gunner : EnemyKind::Brawler;
+        case EnemyMix::Gunners: return index % 2 == 0 ? EnemyKind::Gunner : EnemyKind::CustomGunner;
+        case EnemyMix::Mixed: break;
+    }
+    return EnemyKindAt(index);
 }
 
 int EnemyHitPoints(int levelNum) { return std::min(100 + 25 * std::max(levelNum, 0), 450); }
@@ -146,7 +175,8 @@ eng::GameObject& MakeLevelEnemy(EnemyKind kind, const eng::Vec3& position, eng::
 }
 
 std::vector<std::vector<eng::Vec3>> PlanEnemyGroups(const std::vector<eng::Vec3>& posts, const eng::Vec3& landing,
-                                                    const std::vector<eng::Vec3>& keepClear, int levelNum) {
+                                                    const std::vector<eng::Vec3>& keepClear, int levelNum,
+                                                    int modeIndex) {
     namespace T = LevelTuning;
     auto flat = [](const eng::Vec3& a, const eng::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); };
     std::vector<eng::Vec3> open;
@@ -159,7 +189,7 @@ std::vector<std::vector<eng::Vec3>> PlanEnemyGroups(const std::vector<eng::Vec3>
     std::stable_sort(open.begin(), open.end(),
                      [&](const eng::Vec3& a, const eng::Vec3& b) { return flat(a, landing) < flat(b, landing); });
     std::vector<eng::Vec3> chosen;
-    const size_t wanted = static_cast<size_t>(T::EnemyGroups(levelNum));
+    const size_t wanted = static_cast<size_t>(T::EnemyGroups(levelNum, modeIndex));
     for (const eng::Vec3& post : open) {
         if (chosen.size() == wanted) break;
         bool spaced = true;
@@ -169,8 +199,9 @@ std::vector<std::vector<eng::Vec3>> PlanEnemyGroups(const std::vector<eng::Vec3>
     std::vector<std::vector<eng::Vec3>> groups;
     for (const eng::Vec3& post : chosen) {
         std::vector<eng::Vec3> spots;
-        for (int i = 0; i < T::kEnemyGroupSize; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(T::kEnemyGroupSize);
+        const int size = T::EnemyGroupSize(levelNum);
+        for (int i = 0; i < size; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(size);
             spots.push_back(post + eng::Vec3{std::cos(angle), 0, std::sin(angle)} * T::kGroupRadius);
         }
         groups.push_back(std::move(spots));
@@ -180,13 +211,15 @@ std::vector<std::vector<eng::Vec3>> PlanEnemyGroups(const std::vector<eng::Vec3>
 
 void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<std::vector<eng::Vec3>>& groups, int modeIndex,
                       int levelNum) {
-    (void)modeIndex;  // every mode meets the same robots; the level sets their strength
+    // The level sets their strength, the mode their mix.
+    const bool marked = ProfileOf(modeIndex).mix == EnemyMix::Gunners;
     auto& waves = levelRoot.gameObject().AddComponent<game::EnemyWaves>();
     int index = 0;
     for (const auto& spots : groups) {
         game::EnemyWaves::Group group;
         for (const eng::Vec3& at : spots) {
-            eng::GameObject& robot = MakeLevelEnemy(EnemyKindAt(index++), at, &levelRoot, levelNum);
+            eng::GameObject& robot = MakeLevelEnemy(EnemyKindFor(modeIndex, index++), at, &levelRoot, levelNum);
+            if (marked) AddBeacon(robot);
             if (auto* a = robot.GetComponent<game::RobotEnemyAI>()) a->engagement.engageDistance = LevelTuning::kEngageDistance;
             if (auto* c = robot.GetComponent<game::RobotEnemyAICustom>())
                 c->engagement.engageDistance = LevelTuning::kEngageDistance;

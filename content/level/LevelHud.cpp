@@ -1,5 +1,7 @@
 #include "content/level/LevelHud.h"
 
+#include "content/level/ModeProfiles.h"
+
 #include "content/level/FormButtons.h"
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelHotkeys.h"
@@ -99,9 +101,7 @@ void BuildObjective(MainManager& mm, eng::Transform& panels, int mode) {
     const auto& names = MenuTuning::ModeNames;
     const char* name = mode >= 0 && mode < static_cast<int>(names.size()) ? names[static_cast<size_t>(mode)] : "";
     mm.modeNameText = LabelAt("ModeName", card.transform(), name, 56, kGold, {0.5f, 1}, {900, 80}, {0, -70});
-    mm.objetciveText = LabelAt("Objective", card.transform(),
-                               "Destroy enemy robots and wrecked traffic to score the points this level asks for.",
-                               38, eng::Color::White(), {0.5f, 0.5f}, {860, 220}, {0, 10});
+    mm.objetciveText = LabelAt("Objective", card.transform(), ProfileOf(mode).objective, 38, eng::Color::White(), {0.5f, 0.5f}, {860, 220}, {0, 10});
     Action("StartButton", card.transform(), "START", kGreen, {0.5f, 0}, {360, 110}, {0, 90},
            OnManager(&MainManager::DisableObjectivePanel));
 }

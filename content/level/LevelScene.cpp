@@ -19,6 +19,8 @@
 #include "content/level/LevelHud.h"
 #include "content/level/LevelStart.h"
 #include "content/level/LevelTuning.h"
+#include "content/level/ModeLanding.h"
+#include "content/level/ModeProfiles.h"
 #include "content/opening/LevelOpening.h"
 #include "content/opening/TutorialArea.h"
 #include "content/skies/Skies.h"
@@ -65,7 +67,9 @@ Places PlanPlaces(const CityLayout& layout) {
         for (const auto& b : layout.blocks) plazas.push_back(b.inner.center());
     auto at = [&](eng::Vec2 xz) { return eng::Vec3{xz.x, layout.SurfaceHeight(xz) + 0.1f, xz.y}; };
     if (plazas.empty()) return p;
-    p.spawn = at(plazas[0]);
+    // The mode decides the district the sky dive comes down in; the yard keeps the second plaza.
+    const Landing district = ProfileOf(game::MainMenuManager::modeIndex).landing;
+    p.spawn = at(plazas[static_cast<size_t>(LandingPlaza(plazas, district, game::MainMenuManager::LevelNum, 1))]);
     p.tutorialSpot = at(plazas.size() > 1 ? plazas[1] : plazas[0] + eng::Vec2{20, 0});
     for (const eng::Vec2& xz : plazas) p.posts.push_back(at(xz));
     p.droidSpots = DroidGuardSpots(layout);
@@ -77,10 +81,14 @@ Places PlanPlaces(const CityLayout& layout) {
 }
 
 void BuildSkyAndSun() {
-    Skies::ApplyDay();
+    const Skies::Hour hour = ProfileOf(game::MainMenuManager::modeIndex).time;
+    Skies::Apply(hour);
     eng::GameObject& sun = eng::GameObject::Create("Sun");
-    sun.transform().SetEulerAngles({50.0f, 35.0f, 0.0f});
-    sun.AddComponent<eng::Light>().intensity = 1.05f;
+    // Dusk's sun hangs low in the west.
+    sun.transform().SetEulerAngles({hour == Skies::Hour::Dusk ? 12.0f : 50.0f, 35.0f, 0.0f});
+    auto& light = sun.AddComponent<eng::Light>();
+    light.color = Skies::SunOf(hour).color;
+    light.intensity = Skies::SunOf(hour).intensity;
 }
 
 void BuildLevel(const Places& places, eng::GameObject* city) {
@@ -130,14 +138,20 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
     EquipRobotWeapons(mm, powers);
     BuildRefillPopups(mm, character);
 
-    BuildCityTraffic({aiManager, spawner, mm, city, places.spawn, places.posts, game::MainMenuManager::LevelNum});
+    const ModeProfile& profile = ProfileOf(mode);
+    TrafficTuning streets;
+    streets.maxVehicles = profile.maxVehicles;
+    streets.maxHumans = profile.maxHumans;
+    streets.carEvery = profile.carEvery;
+    BuildCityTraffic({aiManager, spawner, mm, city, places.spawn, places.posts, game::MainMenuManager::LevelNum, streets,
+                      LevelTuning::EnemyCars(game::MainMenuManager::LevelNum, mode)});
     BuildTutorialArea(mm, places.tutorialSpot);
     mm.RobotCreateAiScript = spawner;
 
     eng::GameObject& enemies = eng::GameObject::Create("Enemies");
     const int levelNum = game::MainMenuManager::LevelNum;
-    PlaceEnemyRobots(enemies.transform(), PlanEnemyGroups(places.posts, places.spawn, {places.tutorialSpot}, levelNum),
-                     mode, levelNum);
+    PlaceEnemyRobots(enemies.transform(),
+                     PlanEnemyGroups(places.posts, places.spawn, {places.tutorialSpot}, levelNum, mode), mode, levelNum);
     PlaceDroids(PlanDroidPosts(places.droidSpots, places.spawn, {places.tutorialSpot}, mode, levelNum));
     // Play starts when the sky dive lands (LevelOpening shows this then), or at once without it.
     eng::GameObject& start = eng::GameObject::Create("LevelStart");

@@ -2,7 +2,9 @@
 // player's health, and how the enemy robots are spread over the city and sent in.
 #pragma once
 
+#include "content/level/ModeProfiles.h"
 #include "content/menu/MenuTuning.h"
+#include "content/traffic/EnemyCars.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,11 +17,26 @@ inline constexpr int kLevelsPerMode = MenuTuning::LevelButtons;
 /// The player's health at the start of every run.
 inline constexpr int kPlayerHealth = 1000;
 
-/// Enemy robots in one group; a group stands on one plaza and is sent in as one wave.
-inline constexpr int kEnemyGroupSize = 3;
-/// Groups of level `levelNum` (zero-based): three on the first level, one more a level, at most
-/// eight. The first level's target needs two kills, so its first wave alone can win it.
-inline int EnemyGroups(int levelNum) { return std::clamp(3 + levelNum, 3, 8); }
+/// Enemy robots in one group of level `levelNum` (zero-based); a group stands on one plaza and is
+/// sent in as one wave. Three, and one more from the seventh and from the thirteenth level: the
+/// city has room for eight groups, so later levels field bigger ones.
+inline int EnemyGroupSize(int levelNum) { return 3 + std::clamp(levelNum, 0, 15) / 6; }
+/// Groups of level `levelNum` (zero-based) in `mode`: three on the first level, one more a level,
+/// at most eight, shifted by the mode's profile (never below two).
+inline int EnemyGroups(int levelNum, int mode = 0) {
+    return std::clamp(std::clamp(3 + levelNum, 3, 8) + ProfileOf(mode).extraGroups, 2, 8);
+}
+/// Laser cars parked in the city in level `levelNum` of `mode`.
+inline int EnemyCars(int levelNum, int mode) { return EnemyCarCount(levelNum) + ProfileOf(mode).extraEnemyCars; }
+/// What an enemy robot or a laser car pays when it goes down.
+inline constexpr int kEnemyKillPoints = 500;
+/// Points the ground enemies of a level pay in all, before any traffic is wrecked.
+inline int GroundEnemyPoints(int levelNum, int mode) {
+    return kEnemyKillPoints * (EnemyGroups(levelNum, mode) * EnemyGroupSize(levelNum) + EnemyCars(levelNum, mode));
+}
+/// A target never asks for more than this share of what the ground enemies pay: a robot lost
+/// off a roof or stuck behind a wall must not make a level unwinnable.
+inline constexpr float kTargetShareOfEnemies = 0.7f;
 /// No enemy group stands within this many metres of where the sky dive lands, or of the
 /// tutorial yard; the first wave has a walk to make before it reaches the player.
 inline constexpr float kLandingClearRadius = 70.0f;
@@ -33,7 +50,8 @@ inline constexpr float kGroupRadius = 5.0f;
 inline constexpr float kEngageDistance = 40.0f;
 static_assert(kEngageDistance < kLandingClearRadius, "the landing spot must not wake a group");
 
-/// Points target of each level of `mode`, rising level by level.
+/// Points target of each level of `mode`: rising level by level, and never more than the share
+/// above of what the level's enemies pay (in whole kills' worth, 500 points).
 inline std::vector<int> PointsToScore(int mode) {
     int first = 1000, step = 1000;
     switch (mode) {
@@ -47,7 +65,10 @@ inline std::vector<int> PointsToScore(int mode) {
         default: first = 1000; step = 1000; break;  // modes 1 and 2 play for jets and the flight
     }
     std::vector<int> targets;
-    for (int level = 0; level < kLevelsPerMode; ++level) targets.push_back(first + step * level);
+    for (int level = 0; level < kLevelsPerMode; ++level) {
+        const int reachable = static_cast<int>(kTargetShareOfEnemies * static_cast<float>(GroundEnemyPoints(level, mode)));
+        targets.push_back(std::min(first + step * level, reachable / kEnemyKillPoints * kEnemyKillPoints));
+    }
     return targets;
 }
 

@@ -2,12 +2,14 @@
 
 #include "content/bodies/BodyKit.h"
 #include "content/level/LevelAirForms.h"
+#include "content/level/ModeProfiles.h"
 #include "content/skies/Skies.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/levelflow/MainManager.h"
+#include "game/menu/MenuSelection.h"
 #include "game/modes/SpaceBattle.h"
 #include "game/modes/SpaceFallManager.h"
 #include "game/transform/CameraLockHandler.h"
@@ -69,7 +71,8 @@ void StartSpaceClimb(eng::GameObject* ship) {
 
 void BuildSpaceClimb(game::MainManager& mm, game::TransformHandler& th, eng::GameObject& ship, game::DroneCamera& flightCam) {
     eng::GameObject& planets = BuildPlanets();
-    th.defaultSkybox = Skies::Day();
+    // Back from space the city's own sky returns: the mode's hour, not always the day.
+    th.defaultSkybox = Skies::SkyOf(ProfileOf(game::MainMenuManager::modeIndex).time);
 
     followcam::SmoothFollow& chase = ChaseCamera("SpaceClimbCamera", ship.transform(), 34.0f, 12.0f);
     chase.heightDamping = 0.0f;  // the climb is 600 m/s: the view keeps level with the ship

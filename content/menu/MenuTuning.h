@@ -32,14 +32,15 @@ inline constexpr std::array<const char*, 3> levelDescriptions{
 inline constexpr std::array<const char*, 9> ModeNames{"CITY CAREER", "SPACE WAR",  "HIGHWAY RUSH",
                                                       "JETS WAR",    "FREE FIGHT", "STREET RAMPAGE",
                                                       "NIGHT RAID",  "MARKED RUN", "HELI STRIKE"};
-/// Mode cards: title and one line each, by card index. Card 3 opens the advanced modes (jets war
+/// Mode cards: title and one line each, by card index. The lines of cards 4 to 7 say what sets
+/// their city apart (the level's mode profiles build it). Card 3 opens the advanced modes (jets war
 /// among them), so it carries their group's name; every other card is its mode.
 inline constexpr std::array<const char*, 9> ModeTitles{ModeNames[0], ModeNames[1], ModeNames[2],
                                                        "ADVANCED",   ModeNames[4], ModeNames[5],
                                                        ModeNames[6], ModeNames[7], ModeNames[8]};
 inline constexpr std::array<const char*, 9> ModeLines{
     "The story levels",         "Watch 5 videos to open", "Race the highway",
-    "Jets war and more",        "Fight anywhere",         "Wreck the traffic",
-    "Fight after dark",         "Hit the marked targets", "Rule the sky"};
+    "Jets war and more",        "A new district each level", "Wreck the jammed downtown",
+    "Brawlers in the dark",     "Hunt beacons at dusk",      "Rule the sky"};
 
 }  // namespace content::MenuTuning

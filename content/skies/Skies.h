@@ -18,4 +18,18 @@ void ApplyDay();
 /// The colour the day sky has at the horizon and below it, which is the colour of the haze.
 eng::Color HorizonColour();
 
+/// The light of a level: the day above, the low orange sun of dusk, or night.
+enum class Hour { Day, Dusk, Night };
+/// The sky of `hour` (the day's is Day()).
+const eng::MaterialPtr& SkyOf(Hour hour);
+/// Puts up the sky, ambient light and haze of `hour` as ApplyDay does for the day; the haze
+/// closes in nearer at dusk and nearer still at night.
+void Apply(Hour hour);
+/// Sun colour and intensity for `hour`.
+struct SunLight {
+    eng::Color color;
+    float intensity;
+};
+SunLight SunOf(Hour hour);
+
 }  // namespace content::Skies

@@ -56,7 +56,7 @@ void BuildCityTraffic(const CityTrafficSetup& s) {
     MakeDragonPatrol(air.transform(), {half * 0.35f, half * 0.4f}, 260.0f, 130.0f);
 
     eng::GameObject& enemyCars = eng::GameObject::Create("EnemyCars");
-    for (const eng::Vec3& at : PlanEnemyCars(s.posts, s.landing, EnemyCarCount(s.levelNum)))
+    for (const eng::Vec3& at : PlanEnemyCars(s.posts, s.landing, s.enemyCars >= 0 ? s.enemyCars : EnemyCarCount(s.levelNum)))
         MakeEnemyCar(at + eng::Vec3(0, 1.0f, 0)).transform().SetParent(&enemyCars.transform(), true);
 
     // The buses are the rammers: what a bus runs into dies. The car is too light: it shoves.

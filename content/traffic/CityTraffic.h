@@ -36,6 +36,7 @@ struct CityTrafficSetup {
     std::vector<eng::Vec3> posts;   ///< open ground for the enemy cars
     int levelNum = 0;
     TrafficTuning tuning{};
+    int enemyCars = -1;             ///< laser cars to park; -1: the level's usual count
 };
 
 /// Fills the manager, sets both spawners up and places everything else of the population.

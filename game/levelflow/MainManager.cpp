@@ -22,6 +22,7 @@
 #include "game/enemies/CreateAI.h"
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/Controls_Tutorial.h"
+#include "game/levelflow/GameEnable.h"
 #include "game/levelflow/HandleMapIcons.h"
 #include "game/levelflow/LevelController.h"
 #include "game/levelflow/LevelProgress.h"
@@ -285,6 +286,12 @@ void MainManager::DragonTutorialEnable() {
 // Scoring
 
 void MainManager::Killed(int points, const eng::Ref<eng::GameObject>& popUp) {
+    // The controls tutorial teaches the guns on a sparring robot: it pays nothing, as its end
+    // pays nothing, and its lessons, not a score, decide when it is over.
+    if (GameEnable::TutorialPending()) {
+        if (explosionSound) explosionSound->Play();
+        return;
+    }
     pointsScored += points;
     CoinsEarned(100);
     UpdateScore();

@@ -70,6 +70,7 @@ TEST_F(TutorialPlay, KeysAndMouseTeachEveryLessonAndOnlyTheFireLessonFights) {
     game::RobotEnemyAICustom* sparring = Sparring(mm);
     ASSERT_TRUE(sparring) << "the yard has a sparring robot";
     const int fullHp = RobotHp(mm);
+    const int cash = eng::PlayerPrefs::GetInt("CashEarned", -1);
     const eng::Vec3 post = sparring->transform().position();
 
     // Before the first lesson nobody fights: the sparring robot waits at its post.
@@ -105,6 +106,10 @@ TEST_F(TutorialPlay, KeysAndMouseTeachEveryLessonAndOnlyTheFireLessonFights) {
         if (standing->animator) EXPECT_FALSE(standing->animator->GetBool("shoot"));
     }
     const int hpAfterFight = RobotHp(mm);
+    // Whether or not the sparring robot fell, the tutorial paid nothing for it.
+    EXPECT_EQ(mm.pointsScored, 0);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("CashEarned", -1), cash);
+    EXPECT_FALSE(mm.enemyKilledText && mm.enemyKilledText->activeInHierarchy()) << "a kill pop-up in the tutorial";
 
     // Looking: by moving the mouse right; its arrow points right.
     ASSERT_TRUE(CardReads(mm, 1, "Move the mouse right to look around"));

@@ -28,7 +28,7 @@ TEST(EnemyGroups, EveryLevelLandsClearAndSpreadsItsGroupsNearestFirst) {
     const eng::Vec3 landing = plazas[0], yard = plazas[1];
 
     size_t previous = 0;
-    for (int level = 0; level < 12; ++level) {
+    for (int level = 0; level < 16; ++level) {
         const auto groups = PlanEnemyGroups(posts, landing, {yard}, level);
         EXPECT_GE(groups.size(), 3u) << "level " << level + 1;
         EXPECT_LE(groups.size(), 8u) << "level " << level + 1;
@@ -36,18 +36,20 @@ TEST(EnemyGroups, EveryLevelLandsClearAndSpreadsItsGroupsNearestFirst) {
         previous = groups.size();
         float lastDistance = 0;
         for (size_t g = 0; g < groups.size(); ++g) {
-            ASSERT_EQ(groups[g].size(), 3u);
+            // Three robots a group, one more from the seventh level and from the thirteenth.
+            ASSERT_EQ(groups[g].size(), level < 6 ? 3u : level < 12 ? 4u : 5u) << "level " << level + 1;
+            const float share = 1.0f / static_cast<float>(groups[g].size());
             eng::Vec3 centre{0, 0, 0};
             for (const eng::Vec3& spot : groups[g]) {
                 EXPECT_GT(Flat(spot, landing), 60.0f) << "level " << level + 1 << " group " << g;
                 EXPECT_GT(Flat(spot, yard), 60.0f) << "level " << level + 1 << " group " << g;
-                centre += spot / 3.0f;
+                centre += spot * share;
             }
-            EXPECT_GE(Flat(centre, landing), lastDistance) << "groups are sent nearest first";
+            EXPECT_GE(Flat(centre, landing), lastDistance - 0.01f) << "groups are sent nearest first";
             lastDistance = Flat(centre, landing);
             for (size_t h = 0; h < g; ++h) {
                 eng::Vec3 other{0, 0, 0};
-                for (const eng::Vec3& spot : groups[h]) other += spot / 3.0f;
+                for (const eng::Vec3& spot : groups[h]) other += spot / static_cast<float>(groups[h].size());
                 EXPECT_GT(Flat(centre, other), 80.0f) << "level " << level + 1 << ": groups " << h << " and " << g << " bunch";
             }
         }

@@ -63,6 +63,28 @@ TEST_F(MainManagerTest, EachKillAddsItsPointsAndCoins) {
     }
 }
 
+TEST_F(MainManagerTest, TheControlsTutorialPaysNoKill) {
+    // A new player's first run: the sparring robot or a car brought down there scores nothing,
+    // pays no coins and shows no kill pop-up; the same kills in a normal level pay.
+    struct Case {
+        bool tutorialDone;
+        int points, cash;
+    };
+    for (Case c : {Case{false, 0, -1}, Case{true, 700, 500 + 200}}) {
+        PlayerPrefs::Close();
+        MainManager& mm = LoadLevel(0, 0, c.tutorialDone);
+        mm.enemyKilledText = eng::GameObject::Create("EnemyKilledPopUp");
+        mm.enemyKilledText->SetActive(false);
+        mm.EnemyKilled();
+        mm.CarDestroyed();
+        RunFor(1.5);  // past the completion routine's first wait
+        EXPECT_EQ(mm.pointsScored, c.points) << (c.tutorialDone ? "normal level" : "tutorial");
+        EXPECT_EQ(PlayerPrefs::GetInt("CashEarned", -1), c.cash) << (c.tutorialDone ? "normal level" : "tutorial");
+        EXPECT_EQ(Shown(mm.enemyKilledText), c.tutorialDone);
+        EXPECT_FALSE(mm.isPlayed) << "no kill ends the first level";
+    }
+}
+
 TEST_F(MainManagerTest, TheJetModeCompletesOnTheLastJetWithThePointsShort) {
     eng::GameObject* wave = nullptr;
     MainManager& mm = LoadLevel(1, 0);
