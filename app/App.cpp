@@ -18,6 +18,7 @@
 #include "game/behaviours/ExtentionObject.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -25,12 +26,15 @@
 namespace app {
 namespace {
 
-constexpr double kHeadlessStep = 1.0 / 60.0;
+// The shortest frame a window runs (60 frames a second when vsync is off).
+constexpr double kShortestWindowFrame = 1.0 / 60.0;
 
 bool ShouldStop(const Options& o, long frames, double seconds) {
     if (eng::Application::quitRequested()) return true;
     if (o.frames && frames >= *o.frames) return true;
     if (o.seconds && seconds >= *o.seconds) return true;
+    // Counted in whole fixed steps, so 1800 s is exactly 108,000 frames however the sum rounds.
+    if (o.gameSeconds && frames >= std::llround(*o.gameSeconds / o.frameStep)) return true;
     return false;
 }
 
@@ -82,19 +86,19 @@ int RunApp(const Options& o) {
                 exitCode = 2;
             } else {
                 eng::SceneManager::LoadScene(first);
-                std::unique_ptr<Bot> bot = o.bot ? std::make_unique<Bot>(seed) : nullptr;
+                std::unique_ptr<Bot> bot = o.bot ? std::make_unique<Bot>(seed, o.botMode, o.botWins) : nullptr;
                 long frames = 0;
                 double elapsed = 0;
                 auto last = std::chrono::steady_clock::now();
                 while (!ShouldStop(o, frames, elapsed)) {
-                    double step = kHeadlessStep;
+                    double step = o.frameStep;
                     if (!o.headless) {
                         const auto now = std::chrono::steady_clock::now();
                         step = std::chrono::duration<double>(now - last).count();
                         last = now;
                         // Keep a window at no more than 60 frames a second when vsync is off.
-                        if (step < kHeadlessStep) {
-                            std::this_thread::sleep_for(std::chrono::duration<double>(kHeadlessStep - step));
+                        if (step < kShortestWindowFrame) {
+                            std::this_thread::sleep_for(std::chrono::duration<double>(kShortestWindowFrame - step));
                             const auto after = std::chrono::steady_clock::now();
                             step += std::chrono::duration<double>(after - now).count();
                             last = after;
@@ -111,7 +115,7 @@ int RunApp(const Options& o) {
                     eng::PlayerPrefs::RetryHeld();
                     if (bot) {
                         bot->AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - tickStart).count());
-                        if (bot->failed()) break;
+                        if (bot->failed() || bot->done()) break;
                     }
                     platform.AfterFrame();
                     ++frames;
@@ -119,6 +123,7 @@ int RunApp(const Options& o) {
                 }
                 eng::Log::Info("ran {} frames, {:.1f} s of game time", frames, eng::Time::time);
                 if (bot) {
+                    bot->Finish();
                     // The summary goes to stdout so a soak script can read it apart from the log.
                     std::printf("%s\n", bot->Summary().c_str());
                     std::fflush(stdout);

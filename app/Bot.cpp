@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/GameModes.h"
 #include "game/levelflow/MainManager.h"
 
 #include <fmt/format.h>
@@ -17,14 +18,24 @@ bool Loading() {
     return cover && cover->activeInHierarchy();
 }
 
-const void* SceneKey() {
-    if (game::MainManager::instance) return game::MainManager::instance;
-    return &eng::SceneManager::GetActiveScene();
-}
-
 }  // namespace
 
-Bot::Bot(uint32_t seed) : player_(seed) { eng::Log::StartCapture(); }
+Bot::Bot(uint32_t seed, std::optional<int> mode, std::optional<int> winsWanted)
+    : mode_(mode), winsWanted_(winsWanted), player_(seed, mode) {
+    eng::Log::StartCapture();
+}
+
+int Bot::Wins() const {
+    if (!mode_) return checks_.levelsWon() + player_.racesFinished();
+    if (*mode_ == game::GameModes::Roadrush) return player_.racesFinished();
+    return checks_.levelsWonIn(*mode_);
+}
+
+void Bot::Finish() {
+    if (problem_.empty() && winsWanted_ && Wins() < *winsWanted_)
+        problem_ = fmt::format("the run ended after {} of the {} wins asked for in mode {}", Wins(), *winsWanted_,
+                               mode_.value_or(-1));
+}
 
 Bot::~Bot() {
     player_.ReleaseAll();
@@ -39,7 +50,7 @@ void Bot::BeforeFrame(double realSeconds) {
 void Bot::AfterFrame(double tickSeconds) {
     ++frames_;
     worstFrame_ = std::max(worstFrame_, tickSeconds);
-    const void* scene = SceneKey();
+    const void* scene = BotInvariants::SceneKey();
     const bool quiet = scene == lastScene_ && !Loading();
     lastScene_ = scene;
     if (quiet) worstPlayFrame_ = std::max(worstPlayFrame_, tickSeconds);
@@ -53,9 +64,14 @@ void Bot::AfterFrame(double tickSeconds) {
 }
 
 std::string Bot::Summary() const {
-    return fmt::format("bot: {} won, {} lost, {} coins earned, {} frames, worst frame {:.1f} ms (play {:.1f} ms), {} taps, {}",
-                       checks_.levelsWon(), checks_.levelsLost(), checks_.coinsEarned(), frames_, worstFrame_ * 1000.0,
-                       worstPlayFrame_ * 1000.0, player_.taps(), problem_.empty() ? "ok" : "FAILED: " + problem_);
+    std::string modes;
+    for (int m = 0; m < game::GameModes::Count; ++m)
+        if (checks_.levelsWonIn(m) > 0) modes += fmt::format("{}{}", modes.empty() ? "" : ",", m);
+    return fmt::format("bot: {} won (modes {}), {} lost, {} races, {} coins earned, {} frames, most objects {}, "
+                       "worst frame {:.1f} ms (play {:.1f} ms), {} taps, {}",
+                       checks_.levelsWon(), modes.empty() ? "none" : modes, checks_.levelsLost(), player_.racesFinished(),
+                       checks_.coinsEarned(), frames_, checks_.mostObjects(), worstFrame_ * 1000.0, worstPlayFrame_ * 1000.0,
+                       player_.taps(), problem_.empty() ? "ok" : "FAILED: " + problem_);
 }
 
 }  // namespace app

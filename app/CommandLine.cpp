@@ -35,6 +35,14 @@ std::string Usage() {
            "  --scene NAME          open this scene first\n"
            "  --script FILE         drive taps, axes and keys from a timed script (see below)\n"
            "  --bot                 play by itself (with --headless for soak runs)\n"
+           "  --bot-mode N          the bot opens mode N (0..8) from the menu, unlocking it as a\n"
+           "                        player would, and plays its levels (implies --bot)\n"
+           "  --bot-wins W          end the bot's run once it has won W levels (mode 2: finished W\n"
+           "                        runs); a run that ends short of them fails\n"
+           "  --game-seconds S      headless: run S seconds of game clock in fixed frames, as fast\n"
+           "                        as the machine goes (a 30-minute soak in a few minutes)\n"
+           "  --frame-step S        headless: each frame is S seconds of game clock (default 1/60;\n"
+           "                        0.0333 plays at a phone's 30 frames a second)\n"
            "  --seed N              random seed\n"
            "  --size WxH            window size (default 1280x720)\n"
            "  --fullscreen          open full screen\n"
@@ -49,6 +57,7 @@ std::string Usage() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    bool frameStepGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -77,6 +86,33 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             double s = 0;
             if (!ParseSeconds(v, s) || !(s > 0)) return r.error = "--seconds needs a positive number, not \"" + v + "\"", r;
             o.seconds = s;
+        } else if (a == "--game-seconds") {
+            if (!value(v)) return r;
+            double s = 0;
+            if (!ParseSeconds(v, s) || !(s > 0) || s > 1e7)
+                return r.error = "--game-seconds needs a positive number of seconds, not \"" + v + "\"", r;
+            o.gameSeconds = s;
+        } else if (a == "--frame-step") {
+            if (!value(v)) return r;
+            double s = 0;
+            // Past a tenth of a second the engine clamps a frame and physics falls behind the clock.
+            if (!ParseSeconds(v, s) || !(s >= 1.0 / 240.0) || s > 0.1)
+                return r.error = "--frame-step needs seconds from 0.0042 (1/240) to 0.1, not \"" + v + "\"", r;
+            o.frameStep = s;
+            frameStepGiven = true;
+        } else if (a == "--bot-mode") {
+            if (!value(v)) return r;
+            int mode = -1;
+            if (!ParseNumber(v, mode) || mode < 0 || mode > 8)
+                return r.error = "--bot-mode needs a mode number from 0 to 8, not \"" + v + "\"", r;
+            o.botMode = mode;
+            o.bot = true;
+        } else if (a == "--bot-wins") {
+            if (!value(v)) return r;
+            int wins = 0;
+            if (!ParseNumber(v, wins) || wins <= 0)
+                return r.error = "--bot-wins needs a positive whole number, not \"" + v + "\"", r;
+            o.botWins = wins;
         } else if (a == "--seed") {
             if (!value(v)) return r;
             unsigned s = 0;
@@ -114,6 +150,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs a window; drop --headless";
+    if (o.botWins && !o.bot) r.error = "--bot-wins needs --bot or --bot-mode";
+    // A window runs on the wall clock; only a headless run can step its clock as fast as it likes.
+    if (o.gameSeconds && !o.headless) r.error = "--game-seconds needs --headless (a window runs in real time)";
+    if (frameStepGiven && !o.headless) r.error = "--frame-step needs --headless (a window runs in real time)";
     return r;
 }
 

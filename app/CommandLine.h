@@ -18,6 +18,10 @@ struct Options {
     bool showFps = false;                ///< the frame counter shows from the start
     std::optional<long> frames;          ///< stop after this many frames
     std::optional<double> seconds;       ///< stop after this much real time
+    std::optional<double> gameSeconds;   ///< headless: stop after this much time on the fixed-step clock
+    double frameStep = 1.0 / 60.0;       ///< headless: seconds of game clock per frame
+    std::optional<int> botMode;          ///< the mode (0..8) the bot opens from the menu and plays
+    std::optional<int> botWins;          ///< the bot's run ends once it has won this many levels
     std::string dataDir;                 ///< empty: the per-user folder
     std::string screenshot;              ///< PNG written from the last frame
     std::string scene;                   ///< scene to open first (default: the splash)

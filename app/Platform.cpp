@@ -40,6 +40,8 @@ bool Platform::Open(eng::Engine& engine, const Options& o) {
     eng::ParticleRunner::Get();
     eng::AudioSystem::Install(engine, eng::AudioSystem::DefaultBackend(o.headless));
     state_->renderer = &eng::InstallRenderer(engine, state_->display.get());
+    // Nothing reads a headless run's draw lists: planning them would cost half of every frame.
+    state_->renderer->planWhenHeadless = !o.headless;
     if (state_->display) {
         const eng::Vec2 size = state_->display->size();
         state_->renderer->SetViewportSize(static_cast<int>(size.x), static_cast<int>(size.y));

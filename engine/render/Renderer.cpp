@@ -107,6 +107,13 @@ void Renderer::Render() {
     std::swap(batches_, drawnBatches_);
     batches_.clear();
 
+    if (!hasGpu() && !planWhenHeadless) {
+        stats_ = RenderStats();
+        drawnQuads_.clear();
+        drawnBillboards_.clear();
+        drawnBatches_.clear();
+        return;
+    }
     Plan();
     if (hasGpu()) {
         Execute();

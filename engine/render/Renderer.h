@@ -122,6 +122,9 @@ public:
     bool instancing = true;            ///< false: one call per renderer (debugging)
     float shadowDistance = 90.0f;      ///< metres of the main camera's view covered by the shadow map
     int shadowMapSize = 2048;          ///< texels a side
+    /// Headless only: false skips the frame's plan (stats and lastFrame stay empty), for runs that
+    /// only simulate, such as the app's headless bot; visibility queries work either way.
+    bool planWhenHeadless = true;
 
     // --- Used by Draw2D / Billboards. ---
     void QueueQuad(const Quad2D& q) { quads_.push_back(q); }

@@ -18,6 +18,19 @@ TEST(CommandLine, ReadsTheOptionsABotRunUses) {
     ASSERT_EQ(r.options.settings.size(), 1u);
     EXPECT_EQ(r.options.settings[0].first, "ads.demo.fillRate");
     EXPECT_EQ(r.options.settings[0].second, "0");
+    EXPECT_FALSE(r.options.botMode);
+}
+
+TEST(CommandLine, ReadsTheModeAndTheClockOfAHeldBotRun) {
+    const auto r = app::ParseCommandLine(
+        {"--headless", "--bot-mode", "8", "--bot-wins", "2", "--game-seconds", "1800", "--frame-step", "0.05"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.bot) << "a mode for the bot implies the bot";
+    EXPECT_EQ(r.options.botMode, 8);
+    EXPECT_EQ(r.options.botWins, 2);
+    EXPECT_EQ(r.options.gameSeconds, 1800.0);
+    EXPECT_DOUBLE_EQ(r.options.frameStep, 0.05);
+    EXPECT_DOUBLE_EQ(app::ParseCommandLine({"--headless"}).options.frameStep, 1.0 / 60.0);
 }
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
@@ -39,6 +52,20 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--script", ""}, "--script needs a file name"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--bot-mode", "9"}, "mode number from 0 to 8, not \"9\""},
+        {{"--bot-mode", "-1"}, "mode number from 0 to 8"},
+        {{"--bot-mode", "two"}, "mode number from 0 to 8, not \"two\""},
+        {{"--bot-mode", "1.5"}, "mode number from 0 to 8"},
+        {{"--bot-mode"}, "--bot-mode needs a value"},
+        {{"--bot", "--bot-wins", "0"}, "--bot-wins needs a positive whole number"},
+        {{"--bot-wins", "1"}, "--bot-wins needs --bot or --bot-mode"},
+        {{"--headless", "--game-seconds", "0"}, "--game-seconds needs a positive number"},
+        {{"--headless", "--game-seconds", "nan"}, "--game-seconds needs a positive number"},
+        {{"--headless", "--game-seconds", "inf"}, "--game-seconds needs a positive number"},
+        {{"--game-seconds", "60"}, "--game-seconds needs --headless"},
+        {{"--headless", "--frame-step", "0.5"}, "--frame-step needs seconds from"},
+        {{"--headless", "--frame-step", "0"}, "--frame-step needs seconds from"},
+        {{"--frame-step", "0.02"}, "--frame-step needs --headless"},
     };
     for (const Case& c : cases) {
         const auto r = app::ParseCommandLine(c.args);

@@ -1,11 +1,17 @@
-# The soak run: the bot plays from an empty data folder for a while; any crash, error line or broken
-# rule makes ironshift exit non-zero, and the one-line summary must say "ok".
-# cmake -DIRONSHIFT=<exe> -DDATA=<folder> -DSECONDS=<s> -DSEED=<n> -P RunSoak.cmake
+# The soak run: the bot plays from an empty data folder for SECONDS of game clock, stepped in fixed
+# frames as fast as the machine goes; any crash, error line or broken rule makes ironshift exit
+# non-zero, and the one-line summary must say "ok". MODES (optional) is the least number of modes
+# the bot must have won a level of.
+# cmake -DIRONSHIFT=<exe> -DDATA=<folder> -DSECONDS=<s> -DSEED=<n> [-DMODES=<n>] -P RunSoak.cmake
 file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${IRONSHIFT} --headless --bot --seconds ${SECONDS} --seed ${SEED} --data-dir ${DATA}
+string(TIMESTAMP started "%s")
+execute_process(COMMAND ${IRONSHIFT} --headless --bot --game-seconds ${SECONDS} --seed ${SEED} --data-dir ${DATA}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(TIMESTAMP finished "%s")
+math(EXPR wall "${finished} - ${started}")
 string(REGEX MATCH "bot: [^\n]*" summary "${out}")
 message(STATUS "${summary}")
+message(STATUS "${SECONDS} s of game time in ${wall} s of wall time")
 if(NOT rc EQUAL 0)
   string(LENGTH "${err}" len)
   if(len GREATER 4000)
@@ -17,9 +23,19 @@ endif()
 if(NOT summary MATCHES ", ok$")
   message(FATAL_ERROR "the bot's summary does not end in ok: \"${summary}\"")
 endif()
-# The log is for people: a 40 s run writes a few dozen lines, not one per frame or per hit.
+if(DEFINED MODES)
+  string(REGEX MATCH "won \\(modes ([0-9,]+)\\)" won "${summary}")
+  string(REPLACE "," ";" modesWon "${CMAKE_MATCH_1}")
+  list(LENGTH modesWon modeCount)
+  if(modeCount LESS MODES)
+    message(FATAL_ERROR "the bot won levels of ${modeCount} modes (${CMAKE_MATCH_1}), fewer than ${MODES}: \"${summary}\"")
+  endif()
+endif()
+# The log is for people: a 40 s run writes a few dozen lines (120 at most, and in that proportion
+# for a longer run), not one per frame or per hit.
 file(STRINGS ${DATA}/ironshift.log lines)
 list(LENGTH lines count)
-if(count GREATER 120)
+math(EXPR most "120 * ${SECONDS} / 40")
+if(count GREATER most)
   message(FATAL_ERROR "the log of a ${SECONDS} s run has ${count} lines; per-frame diagnostics belong at the debug level")
 endif()
