@@ -218,8 +218,9 @@ void BuildDrivingControls(MainManager& mm, TransformHandler& th) {
 void BuildTutorialHints(MainManager& mm, eng::Transform& hud) {
     const char* hints[] = {"Hold FIRE to attack", "Swipe right to look around", "Push the stick right to move"};
     for (const char* hint : hints) {
-        eng::Image& card = Rounded("TutorialHint", hud, kOverlay, {0.5f, 0.5f}, {900, 110}, {0, 200});
-        Caption("Text", card.transform(), hint, 44, kGold);
+        // Over the robot, narrow enough to keep clear of the weapon strip and the form buttons at 4:3.
+        eng::Image& card = Rounded("TutorialHint", hud, kOverlay, {0.5f, 0.5f}, {680, 120}, {0, 60});
+        Caption("Text", card.transform(), hint, 40, kGold);
         card.gameObject().SetActive(false);
         mm.TutorialObjects.push_back(card.gameObject());
     }

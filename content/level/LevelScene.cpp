@@ -158,7 +158,8 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
         BuildLevelSetPieces({mm, th, spawner, *plan->layout, places.spawn, character, &start.transform(),
                              [keys](eng::GameObject& button, const std::string& key) {
                                  if (keys) keys->Bind(button, key);
-                             }});
+                             },
+                             YardOnMap(places.tutorialSpot)});
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ protected:
 
     int shots = 0;  ///< pictures written by this test
 };
+
+/// How a test name shows its aspect: "1280x720".
+inline void PrintTo(const Aspect& a, std::ostream* os) { *os << a.width << "x" << a.height; }
 
 /// The two window shapes every picture is taken at.
 inline const Aspect kAspects[] = {{1280, 720, "16x9"}, {1024, 768, "4x3"}};
