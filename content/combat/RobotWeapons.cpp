@@ -240,7 +240,7 @@ void EquipRobotWeapons(game::MainManager& mm, game::PowersHandler& powers) {
     eng::Transform& parent = controls ? *controls : mm.robotCanvas->transform();
 
     eng::Ref<game::WeaponSelectorTPS> sel = selector;
-    eng::Image& strip = Rounded("WeaponStrip", parent, kPanel, {1, 1}, {380, 80}, {-230, -360});
+    eng::Image& strip = Rounded("WeaponStrip", parent, kPanel, {1, 1}, {380, 80}, {-230, -345});  // a gap above HELI and CAR
     Action("PrevWeapon", strip.transform(), "<", kOrange, {0, 0.5f}, {70, 70}, {40, 0}, [sel] {
         if (sel) sel->PreviousWeapon();
     });
@@ -253,7 +253,10 @@ void EquipRobotWeapons(game::MainManager& mm, game::PowersHandler& powers) {
     naming.names = names;
 
     // LASER holds "Fire2" (right mouse button, left Alt); the relay turns its edges into fire / NoFire.
-    touch::CreateButton(parent, "Fire2", "LASER", {0.765f, 0.34f}, 125);
+    // Left of FIRE and above JUMP, pinned from the corner like them (clear of SHIP at 16:9).
+    touch::CreateButton(parent, "Fire2", "LASER", {0.765f, 0.34f}, 125)
+        .GetComponent<eng::RectTransform>()
+        ->PinTo({1, 0}, {125, 125}, {-422, 250});
     eng::Ref<game::LaserScript> beam = laser;
     auto& laserRelay = laser.gameObject().AddComponent<ButtonRelay>();
     laserRelay.button = "Fire2";

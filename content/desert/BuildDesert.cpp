@@ -34,11 +34,16 @@ std::function<void()> OnDesert(void (DesertGameManager::*op)()) {
     };
 }
 
-/// A hint card that goes by itself after a few seconds.
+/// A hint card that goes by itself after a few seconds. It stands just above the middle, over the
+/// robot, narrow enough (two lines) to keep clear of the score, the weapon strip and the form
+/// buttons at 16:9 and at 4:3.
 eng::GameObject& Hint(const char* name, eng::Transform& parent, const char* text, float seconds) {
     eng::Image& card = Rounded(name, parent, kOverlay, {0.5f, 0.5f}, {1000, 110}, {0, 230});
     Caption("Text", card.transform(), text, 40, kGold);
     card.gameObject().AddComponent<game::HideAfterDelay>().time = seconds;
+    eng::Image& card = Rounded(name, parent, kOverlay, {0.5f, 0.5f}, {680, 130}, {0, 60});
+    Caption("Text", card.transform(), text, 38, kGold);
+    card.gameObject().AddComponent<game::HideAfterDelay>().delay = seconds;
     card.gameObject().SetActive(false);
     return card.gameObject();
 }
@@ -65,7 +70,8 @@ eng::GameObject& Device(eng::GameObject& gate, const eng::Ref<eng::GameObject>& 
 void Panels(const DesertParts& parts, DesertGameManager& d) {
     eng::Transform& p = parts.panels;
     auto button = [&](const char* name, const char* label, void (DesertGameManager::*op)()) -> eng::GameObject& {
-        eng::Button& b = Action(name, p, label, kOrange, {1, 0.5f}, {330, 110}, {-210, 180}, OnDesert(op));
+        // Above the power buttons, in the middle: the right-hand column is full of the robot's own.
+        eng::Button& b = Action(name, p, label, kOrange, {0.5f, 0}, {330, 110}, {0, 280}, OnDesert(op));
         if (parts.bindKey) parts.bindKey(b.gameObject(), "t");
         b.gameObject().SetActive(false);
         return b.gameObject();

@@ -96,7 +96,7 @@ RaceHud& BuildRaceHud(::highway::HighwayRacer& racer) {
 
     eng::Image& mid = Rounded("ClockPanel", hud, kOverlay, {0.5f, 1}, {260, 130}, {0, -30 - kBannerBand});
     LabelAt("ClockCaption", mid.transform(), "TIME", 24, {0.7f, 0.78f, 0.9f, 1}, {0.5f, 1}, {240, 30}, {0, -22});
-    h.clock = &LabelAt("Clock", mid.transform(), "1:00", 60, eng::Color::White(), {0.5f, 1}, {240, 70}, {0, -78});
+    h.clock = &LabelAt("Clock", mid.transform(), "1:00", 60, eng::Color::White(), {0.5f, 1}, {240, 70}, {0, -50});
 
     eng::Image& right = Rounded("SpeedPanel", hud, kOverlay, {1, 1}, {300, 190}, {-40, -30 - kBannerBand});
     h.speed = &LabelAt("Speed", right.transform(), "0", 72, eng::Color::White(), {0.5f, 1}, {280, 80}, {0, -50});

@@ -117,10 +117,11 @@ void BuildGroundButtons(game::MainManager& mm, TransformHandler& th) {
 }
 
 void BuildJetObjective(game::MainManager& mm, TransformHandler& th) {
-    // Under the score block, on the HUD that holds it.
+    // Under the health bars, on the HUD that holds the score: the corner map takes the space
+    // under the score block.
     eng::Transform* hud = mm.scorePanel ? mm.scorePanel->transform().parent() : nullptr;
     if (!hud) return;
-    eng::Image& pill = Rounded("JetModeObjective", *hud, kOverlay, {0, 1}, {440, 90}, {40, -260 - kBannerBand});
+    eng::Image& pill = Rounded("JetModeObjective", *hud, kOverlay, {0.5f, 1}, {440, 90}, {0, -300 - kBannerBand});
     eng::Text& text = Caption("JetsDestroyed", pill.transform(), "JETS 0 / 0", 44, kGold);
     pill.gameObject().AddComponent<JetCounter>().text = text;
     th.JetModeObjective = pill.gameObject();

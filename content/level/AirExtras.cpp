@@ -30,8 +30,9 @@ void BuildBoost(TransformHandler& th) {
     auto& boost = th.spaceShipCanvas->AddComponent<game::NitroCustomAirPlane>();
     boost.aeroPlane = th.spaceShip->GetComponent<drone::DroneFlight>();
     if (th.spaceShipCam) boost.chaseCamera = th.spaceShipCam->GetComponentInChildren<eng::Camera>(true);
-    eng::Image& button = Rounded("Boost", th.spaceShipCanvas->transform(), {0.2f, 0.55f, 1.0f, 0.85f}, {0.9f, 0.42f},
-                                 {180, 100});
+    // Beside the spaceship's RESET, pinned from the same corner, so neither lies on the other.
+    eng::Image& button = Rounded("Boost", th.spaceShipCanvas->transform(), {0.2f, 0.55f, 1.0f, 0.85f}, {1, 1},
+                                 {180, 90}, {-260, -540});
     Caption("Text", button.transform(), "BOOST", 36, eng::Color::White());
     ButtonHotkey::CaptionBelow(button.gameObject(), "SHIFT");
     eng::Ref<game::NitroCustomAirPlane> ref = boost;

@@ -185,6 +185,10 @@ void BuildRobotControls(MainManager& mm, TransformHandler& th) {
     touch::CreateLookPad(controls.transform(), {0.45f, 0.3f}, {1.0f, 0.85f});
     auto& fire = touch::CreateButton(controls.transform(), "Fire1", "FIRE", {0.9f, 0.2f}, 190);
     auto& jump = touch::CreateButton(controls.transform(), "Jump", "JUMP", {0.78f, 0.12f}, 150);
+    // Pinned in units from the corner, as the form and weapon buttons above them are, so the
+    // thumb's cluster keeps its spacing at every aspect instead of sliding under GRAB at 16:9.
+    fire.GetComponent<eng::RectTransform>()->PinTo({1, 0}, {190, 190}, {-120, 100});
+    jump.GetComponent<eng::RectTransform>()->PinTo({1, 0}, {150, 150}, {-390, 60});
     Action("ToCar", controls.transform(), "CAR", kBlue, {1, 0.5f}, {170, 90}, {-110, 60},
            OnForms(&TransformHandler::TransformToCar));
     Action("ToBus", controls.transform(), "BUS", kBlue, {1, 0.5f}, {170, 90}, {-110, -50},
@@ -214,8 +218,9 @@ void BuildDrivingControls(MainManager& mm, TransformHandler& th) {
 void BuildTutorialHints(MainManager& mm, eng::Transform& hud) {
     const char* hints[] = {"Hold FIRE to attack", "Swipe right to look around", "Push the stick right to move"};
     for (const char* hint : hints) {
-        eng::Image& card = Rounded("TutorialHint", hud, kOverlay, {0.5f, 0.5f}, {900, 110}, {0, 200});
-        Caption("Text", card.transform(), hint, 44, kGold);
+        // Over the robot, narrow enough to keep clear of the weapon strip and the form buttons at 4:3.
+        eng::Image& card = Rounded("TutorialHint", hud, kOverlay, {0.5f, 0.5f}, {680, 120}, {0, 60});
+        Caption("Text", card.transform(), hint, 40, kGold);
         card.gameObject().SetActive(false);
         mm.TutorialObjects.push_back(card.gameObject());
     }

@@ -175,6 +175,8 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
                                  if (keys) keys->Bind(button, key);
                              }});
         BuildSceneBehaviours(mm, *plan->layout, places.spawn, character);
+                             },
+                             YardOnMap(places.tutorialSpot)});
     }
 }
 

@@ -108,6 +108,13 @@ eng::GameObject& DragonHint(eng::Transform& hud, const char* name, const char* t
 
 }  // namespace
 
+std::vector<minimap::MapArea> YardOnMap(const Vec3& spot) {
+    const eng::Vec2 c{spot.x, spot.z};
+    const float ring = T::kYardRadius, floor = T::kYardRadius - 1.2f;
+    return {{c - eng::Vec2{ring, ring}, c + eng::Vec2{ring, ring}, {0.20f, 0.42f, 0.78f, 1}},
+            {c - eng::Vec2{floor, floor}, c + eng::Vec2{floor, floor}, {0.86f, 0.86f, 0.90f, 1}}};
+}
+
 TutorialArea BuildTutorialArea(game::MainManager& mm, const Vec3& spot) {
     TutorialArea out;
     eng::GameObject& yard = eng::GameObject::Create("TutorialLevel");

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "packages/minimap/MapPlan.h"
+
+#include <vector>
 
 namespace game {
 class MainManager;
@@ -19,5 +22,8 @@ struct TutorialArea {
 /// Builds the yard at `spot`, types the manager's three TutorialObjects with pointers toward
 /// their controls, adds the dragon hints, and hands the pieces to `mm`.
 TutorialArea BuildTutorialArea(game::MainManager& mm, const eng::Vec3& spot);
+/// The yard at `spot` as the corner map draws it: its blue ring and white floor (it lies off the
+/// city's plan, which would leave the map an empty square there).
+std::vector<minimap::MapArea> YardOnMap(const eng::Vec3& spot);
 
 }  // namespace content

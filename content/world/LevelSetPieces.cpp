@@ -26,6 +26,7 @@ void BuildLevelSetPieces(const SetPieceParts& parts) {
     BuildStuntSlopes(spots.slopes);
     BuildBoardRiding(mm, parts.character, spots.skateboard, spots.hoverboard, panels, parts.bindKey);
     minimap::MapPlan map = CityMapPlan(parts.layout);
+    map.areas.insert(map.areas.end(), parts.extraMapAreas.begin(), parts.extraMapAreas.end());
     BuildDesert({mm, parts.traffic, spots.teleportDevice, panels, parts.bindKey}, map);
     BuildLevelMinimap(mm, parts.th, map, parts.showWith);
     BuildCityShow(parts.layout, parts.spawn, parts.th);

@@ -5,6 +5,9 @@
 
 #include "content/city/CityLayout.h"
 #include "content/world/BoardRiding.h"
+#include "packages/minimap/MapPlan.h"
+
+#include <vector>
 
 namespace game {
 class CreateAI;
@@ -23,6 +26,7 @@ struct SetPieceParts {
     int character = 0;
     eng::Transform* showWith = nullptr;  ///< shown when play starts; the minimap goes under it
     BindKey bindKey;
+    std::vector<minimap::MapArea> extraMapAreas;  ///< ground off the city's plan (the tutorial's yard)
 };
 
 void BuildLevelSetPieces(const SetPieceParts& parts);

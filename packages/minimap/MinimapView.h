@@ -18,7 +18,10 @@ class MinimapView : public eng::Behaviour {
 public:
     eng::Ref<eng::Transform> target;  ///< followed; empty: the view stays where it is
     int mapLayer = 31;                ///< the layer of the map's geometry and markers
-    float height = 400.0f;            ///< metres above the map plane
+    /// Metres above the map plane; default 20. Close on purpose: a scene's distance fog counts
+    /// from every camera, and a short-sighted scene (a fog ending a few hundred metres out) would
+    /// fog a map seen from far above into one flat colour.
+    float height = 20.0f;
     float radius = 60.0f;             ///< half the map's height on screen, in world metres
     bool rotateWithTarget = true;     ///< the map turns so the target always faces up
 

@@ -29,11 +29,11 @@ float InputOf(const eng::Ref<T>& r) {
 }
 
 DriveButton& Pedal(eng::Transform& parent, const char* name, const char* label, DriveAction action, eng::Vec2 anchor,
-                   eng::Vec2 size, eng::Color color) {
+                   eng::Vec2 size, eng::Vec2 position, eng::Color color) {
     eng::Image& img = eng::CreateImage(name, parent, color);
     img.sprite = eng::Sprites::RoundedRect(28);
     img.type = eng::ImageType::Sliced;
-    img.GetComponent<eng::RectTransform>()->PinTo(anchor, size);
+    img.GetComponent<eng::RectTransform>()->PinTo(anchor, size, position);
     eng::CreateText("Text", img.transform(), label, 40.0f);
     auto& b = img.gameObject().AddComponent<DriveButton>();
     b.action = action;
@@ -52,15 +52,17 @@ MobileControls& MobileControls::Create(const std::string& canvasName) {
     eng::Transform& root = canvas.transform();
     auto& c = canvas.gameObject().AddComponent<MobileControls>();
     const eng::Color pedal{0.15f, 0.75f, 0.35f, 0.8f}, stop{0.85f, 0.2f, 0.2f, 0.8f}, steer{0.9f, 0.9f, 0.95f, 0.55f};
-    c.gas = &Pedal(root, "Gas", "GAS", DriveAction::Gas, {0.92f, 0.2f}, {190, 300}, pedal);
-    c.brake = &Pedal(root, "Brake", "BRAKE", DriveAction::Brake, {0.8f, 0.15f}, {190, 200}, stop);
-    c.handbrake = &Pedal(root, "Handbrake", "HB", DriveAction::Handbrake, {0.8f, 0.37f}, {150, 110}, steer);
-    c.steerLeft = &Pedal(root, "SteerLeft", "<", DriveAction::SteerLeft, {0.07f, 0.18f}, {200, 220}, steer);
-    c.steerRight = &Pedal(root, "SteerRight", ">", DriveAction::SteerRight, {0.2f, 0.18f}, {200, 220}, steer);
+    // Pinned in units from the lower corners, so the pedals and the steering keep their spacing
+    // on a narrow screen too (placed by fractions of the width they ran into each other at 4:3).
+    c.gas = &Pedal(root, "Gas", "GAS", DriveAction::Gas, {1, 0}, {190, 300}, {-138, 156}, pedal);
+    c.brake = &Pedal(root, "Brake", "BRAKE", DriveAction::Brake, {1, 0}, {190, 200}, {-346, 132}, stop);
+    c.handbrake = &Pedal(root, "Handbrake", "HB", DriveAction::Handbrake, {1, 0}, {150, 110}, {-354, 359}, steer);
+    c.steerLeft = &Pedal(root, "SteerLeft", "<", DriveAction::SteerLeft, {0, 0}, {200, 220}, {120, 155}, steer);
+    c.steerRight = &Pedal(root, "SteerRight", ">", DriveAction::SteerRight, {0, 0}, {200, 220}, {344, 155}, steer);
 
     eng::Image& wheel = eng::CreateImage("SteeringWheel", root, {0.2f, 0.2f, 0.22f, 0.75f});
     wheel.sprite = eng::Sprites::Circle();
-    wheel.GetComponent<eng::RectTransform>()->PinTo({0.14f, 0.25f}, {380, 380});
+    wheel.GetComponent<eng::RectTransform>()->PinTo({0, 0}, {380, 380}, {216, 175});
     eng::Image& hub = eng::CreateImage("Hub", wheel.transform(), {0.55f, 0.55f, 0.6f, 0.9f});
     hub.sprite = eng::Sprites::Circle();
     hub.raycastTarget = false;
@@ -76,7 +78,7 @@ MobileControls& MobileControls::Create(const std::string& canvasName) {
     eng::Image& pad = eng::CreateImage("SteerStick", root, {0.2f, 0.2f, 0.22f, 0.5f});
     pad.sprite = eng::Sprites::RoundedRect(60);
     pad.type = eng::ImageType::Sliced;
-    pad.GetComponent<eng::RectTransform>()->PinTo({0.14f, 0.2f}, {420, 160});
+    pad.GetComponent<eng::RectTransform>()->PinTo({0, 0}, {420, 160}, {210, 184});
     eng::Image& knob = eng::CreateImage("Knob", pad.transform(), {0.9f, 0.9f, 0.95f, 0.9f});
     knob.sprite = eng::Sprites::Circle();
     knob.raycastTarget = false;

@@ -50,12 +50,13 @@ std::unique_ptr<eng::Engine> RealInputTest::MakeEngine() {
     platform_.reset();  // a relaunch: the previous engine is gone, so its window may close
     auto made = std::make_unique<eng::Engine>(eng::EngineConfig{false, 12345, dataDir->path()});
     app::Options options;
-    options.width = kWidth;
-    options.height = kHeight;
+    const eng::Vec2 size = windowSize();
+    options.width = static_cast<int>(size.x);
+    options.height = static_cast<int>(size.y);
     platform_ = std::make_unique<app::Platform>();
     if (!platform_->Open(*made, options)) platform_.reset();
     else SetDrawing(drawing_);  // a relaunch keeps what the test chose
-    mouse_ = {kWidth * 0.5f, kHeight * 0.5f};
+    mouse_ = size * 0.5f;
     buttonsHeld_ = 0;
     return made;
 }
@@ -225,7 +226,7 @@ bool RealInputTest::Click(const eng::GameObject& widget) {
 // --- Fingers ---
 
 void RealInputTest::Finger(uint32_t type, int64_t finger, eng::Vec2 at) {
-    int w = kWidth, h = kHeight;
+    int w = static_cast<int>(windowSize().x), h = static_cast<int>(windowSize().y);
     if (const eng::Display* d = eng::Display::Current()) SDL_GetWindowSize(d->window(), &w, &h);
     SDL_Event e{};
     e.type = type;

@@ -47,8 +47,10 @@ protected:
     std::unique_ptr<eng::Engine> MakeEngine() override;
     void StepFrame(double step) override;
 
-    static constexpr int kWidth = 1280;  ///< window size, pixels
+    static constexpr int kWidth = 1280;  ///< window size, pixels, unless windowSize() says otherwise
     static constexpr int kHeight = 720;
+    /// The window's size in pixels; a fixture that shoots another aspect ratio returns its own.
+    virtual eng::Vec2 windowSize() const { return {kWidth, kHeight}; }
 
     // --- Keys, by SDL key name ("w", "escape", "left ctrl", "1") or keycode; scancode filled. ---
     void KeyDown(const std::string& key);

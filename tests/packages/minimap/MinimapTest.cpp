@@ -4,6 +4,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "packages/minimap/MinimapMarker.h"
 #include "packages/minimap/MinimapView.h"
 #include "support/EngineFixture.h"
@@ -72,6 +74,26 @@ TEST_F(MinimapTest, OnlyTheMapDrawsItsLayer) {
     auto& cam2 = later.AddComponent<eng::Camera>();
     Tick();
     EXPECT_EQ(cam2.cullingMask & (1u << kLayer), 0u);
+}
+
+TEST_F(MinimapTest, AShortSightedFogOfTheSceneLeavesTheMapInItsOwnColours) {
+    // A scene whose fog begins 40 m out and ends at 200 m (a city seen from the street).
+    eng::RenderSettings::fog = true;
+    eng::RenderSettings::fogStartDistance = 40.0f;
+    eng::RenderSettings::fogEndDistance = 200.0f;
+    eng::Renderer& renderer = eng::InstallRenderer(*engine, nullptr);
+    MinimapView& view = MinimapView::Create(Plan(), kLayer, {0.7f, 0.05f, 0.25f, 0.3f});
+    eng::GameObject& body = eng::GameObject::Create("Body");
+    body.transform().SetPosition({20, 0, 15});
+    view.SetTarget(body.transform());
+    Tick(2);
+    const eng::CameraPass* map = nullptr;
+    for (const eng::CameraPass& pass : renderer.lastFrame().passes)
+        if (pass.camera == view.camera()) map = &pass;
+    ASSERT_TRUE(map) << "the map camera drew no pass";
+    EXPECT_FALSE(map->items.empty()) << "the plan was left out as lying beyond the fog";
+    EXPECT_LT(map->position.y - kMapPlaneY, eng::RenderSettings::fogStartDistance) << "the plan lies in the fog";
+    eng::RenderSettings::Reset();
 }
 
 TEST_F(MinimapTest, MarkersStandOverWhatTheyFollowOnTheMapPlane) {

@@ -1,0 +1,90 @@
+// The level's pop-ups and end screens as a player meets them, photographed at 16:9 and 4:3: the
+// health portal's countdown to a video, the completion screen with its rewards and the rating
+// question that comes with every sixth win, and the failure screen of the level after it.
+#include "ScreenTour.h"
+
+#include "content/level/LevelScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/enemies/DamageManager.h"
+#include "game/levelflow/MainManager.h"
+#include "game/levelflow/SaveKeys.h"
+
+namespace {
+
+using game::MainManager;
+
+class LevelEndScreensShot : public e2e::ScreenTour {
+protected:
+    static eng::GameObject& Robot() { return *MainManager::instance->Robot; }
+    static eng::Vec3 At() { return Robot().transform().position(); }
+    static eng::GameObject* NearestTagged(const char* tag) {
+        eng::GameObject* best = nullptr;
+        for (eng::GameObject* g : eng::GameObject::FindGameObjectsWithTag(tag))
+            if (!best || FlatDistance(g->transform().position(), At()) < FlatDistance(best->transform().position(), At())) best = g;
+        return best;
+    }
+    /// Sets the robot down `metres` from `target` and walks the rest by WASD until `done`.
+    bool ArriveAt(eng::Vec3 target, const std::function<bool()>& done, float metres = 6.0f) {
+        eng::Vec3 from = Flat(At() - target);
+        if (glm::length(from) < 0.5f) from = {1, 0, 0};
+        Robot().transform().SetPosition(target + from * metres + eng::Vec3{0, 1.0f, 0});
+        eng::Physics::SyncTransforms();
+        RunFor(0.4);
+        for (int f = 0; f < 8 * 60 && !done(); ++f) {
+            HoldOnly(WalkKeysToward(target));
+            Tick();
+        }
+        HoldOnly({});
+        return done();
+    }
+};
+
+TEST_P(LevelEndScreensShot, ThePortalsCountdownTheWinWithItsRatingAndTheLoss) {
+    eng::PlayerPrefs::SetInt(game::SaveKeys::RecoverHealthFirstTime, 1);  // the free healing was used
+    content::skipLevelOpening = true;
+    ASSERT_NO_FATAL_FAILURE(OpenMenuAsReturningPlayer());
+    ASSERT_NO_FATAL_FAILURE(ClickIntoNextLevel());
+    ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding(30.0));
+    MainManager* mm = MainManager::instance;
+
+    eng::GameObject* portal = NearestTagged("Health");
+    ASSERT_TRUE(portal) << "no health portal in the city";
+    ASSERT_TRUE(ArriveAt(portal->transform().position(), [] { return Active("PanelCanvas/RecoverHealthPopup/Card/Cancel"); }))
+        << "no countdown at the portal";
+    RunFor(0.3);
+    Shoot("level-refill-countdown", {"PanelCanvas/RecoverHealthPopup"});
+    ASSERT_TRUE(Click("PanelCanvas/RecoverHealthPopup/Card/Cancel"));
+    ASSERT_TRUE(WaitGone("PanelCanvas/RecoverHealthPopup", 2.0));
+
+    // One kill wins here, and it is the sixth win in a row: the rating question comes along.
+    mm->pointsToScore.assign(mm->pointsToScore.size(), 500);
+    MainManager::CompletedCounter = 5;
+    eng::GameObject* enemy = NearestEnemyTo(At());
+    ASSERT_TRUE(enemy);
+    ASSERT_TRUE(ArriveAt(enemy->transform().position(), [enemy] { return FlatDistance(enemy->transform().position(), At()) < 6.0f; }));
+    for (int round = 0; round < 6 && !mm->isWon && !mm->isFailed; ++round) FightNearestByHand(25.0);
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/CompletedPanel"); }, 10.0)) << "the level was not won";
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/rateUsPanel"); }, 2.0)) << "no rating question on the sixth win";
+    RunFor(1.0);
+    Shoot("level-rate-us", {"PanelCanvas/rateUsPanel"});
+    ASSERT_TRUE(Click("PanelCanvas/rateUsPanel/Card/Later"));
+    ASSERT_TRUE(WaitGone("PanelCanvas/rateUsPanel", 2.0));
+    RunFor(0.5);
+    Shoot("level-completed", {"PanelCanvas/CompletedPanel"});
+
+    ASSERT_TRUE(Click("PanelCanvas/CompletedPanel/Card/Next"));
+    ASSERT_TRUE(RunUntil([mm] { return MainManager::instance && MainManager::instance != mm; }, 30.0)) << "NEXT loaded no level";
+    ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding(30.0));
+    mm = MainManager::instance;
+    // The robot takes the blows of a fight it cannot win.
+    Robot().GetComponent<game::DamageManager>()->ApplyDamage(100000);
+    ASSERT_TRUE(RunUntil([mm] { return mm->failedPanel->activeInHierarchy(); }, 10.0)) << "no failure screen";
+    RunFor(1.0);
+    Shoot("level-failed", {"PanelCanvas/failedPanel"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, LevelEndScreensShot, testing::ValuesIn(e2e::kAspects), e2e::AspectName);
+
+}  // namespace
