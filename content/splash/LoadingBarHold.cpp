@@ -7,7 +7,8 @@
 namespace content {
 
 namespace {
-// The filler adds at most a ninth of the bar in one frame, so waiting here comes before the end.
+// The hold looks after the filler in the same frame, so even a frame that fills the bar to its end
+// waits here before the menu (which loads in the next frame) opens.
 constexpr float kWaitShare = 0.85f;
 }  // namespace
 

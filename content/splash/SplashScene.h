@@ -4,8 +4,10 @@
 
 namespace content {
 
-/// Seconds per bar of the splash's filler (its fillerSpeed is one bar per this many seconds).
-inline constexpr float kSplashFillSeconds = 3.0f;
+/// Seconds per bar of the splash's filler (its fillerSpeed is one bar per this many seconds). One,
+/// the filler's own default: a returning launch has nothing more to wait for (the navigation mesh
+/// is read in the splash's first frame), and a first launch's bake holds the bar (LoadingBarHold).
+inline constexpr float kSplashFillSeconds = 1.0f;
 
 /// Registers "splash" at build index 0.
 void RegisterSplashScene();

@@ -1,8 +1,10 @@
 // Text quads: lines are broken greedily at spaces, each line placed by the alignment, each
-// glyph one quad from the atlas. The outline is the same quads drawn first at eight offsets.
+// glyph one quad from the atlas. The outline is the same quads drawn first at eight offsets;
+// large outlined text that stands still is drawn from a picture of those quads (TextBake).
 #include "engine/ui/Text.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +116,10 @@ void Text::Populate(const UiElement& e, std::vector<Quad2D>& out) const {
         }
     }
     for (Quad2D& g : glyphs) out.push_back(std::move(g));
+    // Only where something draws: a headless run would bake pictures nobody sees. Smaller text
+    // stays as quads: its atlas is read minified, which the picture's plain samples would alias.
+    const Renderer* renderer = Renderer::Instance();
+    if (hasOutline && bakeOutline && k >= 1.0f && renderer && renderer->hasGpu()) bake_.bake.Use(out, first);
 }
 
 Text& CreateText(std::string name, Transform& parent, std::string text, float fontSize, Color color) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextBake.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ public:
     Color outlineColor{0, 0, 0, 0.5f};               ///< default half-transparent black
     float outlineWidth = 0.0f;                       ///< canvas units; 0 (default) draws no outline
     std::shared_ptr<Font> font;                      ///< null: the embedded default font
+    /// An outlined text drawn at or above the font's bake size is drawn from a picture of
+    /// itself once it stands still for a frame (one quad instead of nine copies); default on.
+    bool bakeOutline = true;
     // Texts take no taps by default, so a label on a button or over a panel never steals one.
 
     /// The font in use (the default when none is set).
@@ -41,6 +45,19 @@ public:
 
     /// The lines `text` breaks into at `maxWidth` (same units as `size`; <= 0: no wrapping).
     static std::vector<std::u32string> BreakLines(const Font& f, std::u32string_view text, float size, float maxWidth);
+
+private:
+    // Each copy of a text bakes its own picture.
+    struct BakeSlot {
+        TextBake bake;
+        BakeSlot() = default;
+        BakeSlot(const BakeSlot&) {}
+        BakeSlot& operator=(const BakeSlot&) {
+            bake = TextBake();
+            return *this;
+        }
+    };
+    mutable BakeSlot bake_;
 };
 
 /// Adds a Text to a new UI object under `parent`, stretched over it and centred.
