@@ -222,10 +222,9 @@ void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<std::vector<e
     for (const auto& spots : groups) {
         game::EnemyWaves::Group group;
         for (const eng::Vec3& at : spots) {
-            eng::GameObject& robot = MakeLevelEnemy(EnemyKindAt(index++), at, &levelRoot, levelNum);
-            // Every second custom gunner, from the second group on, turns into a robot dog.
-            if ((index - 1) % 6 == 4) MakeChangeling(robot, levelNum);
             eng::GameObject& robot = MakeLevelEnemy(EnemyKindFor(modeIndex, index++), at, &levelRoot, levelNum);
+            // One robot in six, from the first group's last on, turns into a robot dog.
+            if ((index - 1) % 6 == 4) MakeChangeling(robot, levelNum);
             if (marked) AddBeacon(robot);
             if (auto* a = robot.GetComponent<game::RobotEnemyAI>()) a->engagement.engageDistance = LevelTuning::kEngageDistance;
             if (auto* c = robot.GetComponent<game::RobotEnemyAICustom>())

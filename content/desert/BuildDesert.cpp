@@ -38,12 +38,9 @@ std::function<void()> OnDesert(void (DesertGameManager::*op)()) {
 /// robot, narrow enough (two lines) to keep clear of the score, the weapon strip and the form
 /// buttons at 16:9 and at 4:3.
 eng::GameObject& Hint(const char* name, eng::Transform& parent, const char* text, float seconds) {
-    eng::Image& card = Rounded(name, parent, kOverlay, {0.5f, 0.5f}, {1000, 110}, {0, 230});
-    Caption("Text", card.transform(), text, 40, kGold);
-    card.gameObject().AddComponent<game::HideAfterDelay>().time = seconds;
     eng::Image& card = Rounded(name, parent, kOverlay, {0.5f, 0.5f}, {680, 130}, {0, 60});
     Caption("Text", card.transform(), text, 38, kGold);
-    card.gameObject().AddComponent<game::HideAfterDelay>().delay = seconds;
+    card.gameObject().AddComponent<game::HideAfterDelay>().time = seconds;
     card.gameObject().SetActive(false);
     return card.gameObject();
 }

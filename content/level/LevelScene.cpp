@@ -173,10 +173,9 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
         BuildLevelSetPieces({mm, th, spawner, *plan->layout, places.spawn, character, &start.transform(),
                              [keys](eng::GameObject& button, const std::string& key) {
                                  if (keys) keys->Bind(button, key);
-                             }});
-        BuildSceneBehaviours(mm, *plan->layout, places.spawn, character);
                              },
                              YardOnMap(places.tutorialSpot)});
+        BuildSceneBehaviours(mm, *plan->layout, places.spawn, character);
     }
 }
 
