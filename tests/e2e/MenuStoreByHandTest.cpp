@@ -2,6 +2,7 @@
 // two tabs and its top bar following a coin video watched to the end, the hourly gift counted
 // down and paid once, and the character screen's camera pushing in on every character.
 #include "RealInput.h"
+#include "ShortDemoAds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -50,12 +51,7 @@ protected:
         RunFor(0.3);
     }
     /// The demo network with short videos, so a rewarded video is really watched and closed.
-    void UseDemoAds() {
-        eng::Settings::Override("ads.demo.videoSeconds", "2");
-        eng::Settings::Override("ads.demo.loadDelay", "0.2");
-        demo = std::make_shared<ads::DemoAdNetwork>();
-        ads::AdSystem::Get().SetNetworks(demo, demo);
-    }
+    void UseDemoAds() { demo = e2e::UseShortDemoAds(); }
     static int Cash() { return PlayerPrefs::GetInt("CashEarned", 0); }
     /// The texture the tab's emblem shows now.
     static const void* Emblem(const char* tab) {

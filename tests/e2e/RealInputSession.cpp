@@ -174,8 +174,15 @@ bool RealSessionTest::FightNearestByHand(double seconds, const TargetTest& isTar
             if (!Click(*button)) return false;
             ++powersUsed.byClick;
         }
-        if (handler && handler->isPerformingPower) ++powersUsed.started;
-        RunFor(3.5);  // the power plays out and what it threw lands
+        // The power flags itself a frame or two after the press: watch for the flag while it plays
+        // out, so a power that starts is counted whatever frame it starts on.
+        const eng::Ref<game::PowersHandler> watched(const_cast<game::PowersHandler*>(handler));
+        bool started = watched && watched->isPerformingPower;
+        for (int f = 0; f < 210; ++f) {  // 3.5 s: the power plays out and what it threw lands
+            Tick();
+            started = started || (watched && watched->isPerformingPower);
+        }
+        if (started) ++powersUsed.started;
         frame += 210;
     }
     HoldOnly({});

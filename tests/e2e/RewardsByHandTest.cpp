@@ -2,6 +2,7 @@
 // paid into the balance, the daily reward claimed from the calendar that opens by itself, and
 // the level's reward doubled by a video watched to its end on the completion screen.
 #include "RealInput.h"
+#include "ShortDemoAds.h"
 
 #include "content/level/LevelScene.h"
 #include "engine/core/GameObject.h"
@@ -48,12 +49,7 @@ protected:
         RunFor(0.3);
     }
     /// The demo network with short videos, so a rewarded video is really watched and closed.
-    void UseDemoAds() {
-        eng::Settings::Override("ads.demo.videoSeconds", "2");
-        eng::Settings::Override("ads.demo.loadDelay", "0.2");
-        demo = std::make_shared<ads::DemoAdNetwork>();
-        ads::AdSystem::Get().SetNetworks(demo, demo);
-    }
+    void UseDemoAds() { demo = e2e::UseShortDemoAds(); }
     static int Cash() { return PlayerPrefs::GetInt("CashEarned", 0); }
     static int Gems() { return PlayerPrefs::GetInt("DiamondsEarned", 0); }
 

@@ -28,6 +28,17 @@ protected:
         MenuScene::TearDown();
     }
 
+    /// A new engine with the menu's scenes, for the next window size (the saved progress stays).
+    void FreshEngine() {
+        engine.reset();
+        display.reset();
+        view.reset();
+        engine = std::make_unique<eng::Engine>(eng::EngineConfig{true, 12345, dataDir->path()});
+        ads::AdSystem::Get().SetNetworks(net, net);
+        content::RegisterSplashScene();
+        content::RegisterMenuScene();
+    }
+
     /// Opens a window of `w`x`h`, loads the menu and puts the banner strip where the game puts it.
     bool Open(int w, int h) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -164,16 +175,19 @@ constexpr Aspect kAspects[] = {{1280, 720, "16x9"}, {1024, 768, "4x3"}};
 TEST_F(MenuLayout, NoScreenPutsATitleCounterOrButtonUnderTheBannerAtEitherAspect) {
     for (const Aspect& a : kAspects) {
         SCOPED_TRACE(a.tag);
-        engine.reset();
-        display.reset();
-        view.reset();
-        engine = std::make_unique<eng::Engine>(eng::EngineConfig{true, 12345, dataDir->path()});
-        ads::AdSystem::Get().SetNetworks(net, net);
-        content::RegisterSplashScene();
-        content::RegisterMenuScene();
+        FreshEngine();
         if (!Open(a.w, a.h)) GTEST_SKIP() << "the offscreen video driver could not create a GL ES 3 context here";
         const std::string t = a.tag;
         ExpectReadable("main-" + t, "MainMenu");
+        // Every showpiece stays in view beside the main menu's buttons, where a tap can reach it.
+        const eng::ScreenRect window{{0, 0}, display->size()};
+        for (const char* piece : {"CarShowpiece", "HeliShowpiece", "RobotShowpiece", "SpaceShipShowpiece", "BusShowpiece"}) {
+            const eng::Vec2 at = content::test::ScreenPointOf(*eng::GameObject::Find(piece));
+            EXPECT_TRUE(window.Contains(at)) << t << ": " << piece << " is off screen";
+            for (const eng::Button* b : eng::GameObject::Find("MainMenu")->GetComponentsInChildren<eng::Button>())
+                EXPECT_FALSE(b->gameObject().GetComponent<eng::RectTransform>()->GetScreenRect().Contains(at))
+                    << t << ": " << piece << " sits under " << PathOf(b->gameObject());
+        }
         Tap("MainMenu/PlayButton");
         RunFor(1.2);
         for (int c = 0; c < 5; ++c) {
@@ -259,13 +273,7 @@ TEST_F(MenuLayout, EveryPopUpTheShopAndTheDayCardsReadAtEitherAspect) {
     };
     for (const Aspect& a : kAspects) {
         SCOPED_TRACE(a.tag);
-        engine.reset();
-        display.reset();
-        view.reset();
-        engine = std::make_unique<eng::Engine>(eng::EngineConfig{true, 12345, dataDir->path()});
-        ads::AdSystem::Get().SetNetworks(net, net);
-        content::RegisterSplashScene();
-        content::RegisterMenuScene();
+        FreshEngine();
         PlayerPrefs::DeleteKey("LastReward");
         PlayerPrefs::DeleteKey("LastRewardTime");
         if (!Open(a.w, a.h)) GTEST_SKIP() << "the offscreen video driver could not create a GL ES 3 context here";
