@@ -124,12 +124,7 @@ TEST_F(MenuScene, EveryShowpieceTakesATapOnItsBody) {
 
 TEST_F(MenuScene, TheLevelGridOpensOnThePageOfTheNextLevel) {
     PlayerPrefs::SetInt("LevelsCompleted", 9);
-    LoadMenu();
-    Tap("MainMenu/PlayButton");
-    RunFor(1.2);
-    Tap("PlayerSelectionPanel/NextButton");
-    Tap("ModeSelection/ModeCard0");
-    Tap("ModeSelection/SelectModeButton");
+    OpenLevelGrid(0);
     EXPECT_TRUE(eng::GameObject::Find("Pages/Page3"));
     EXPECT_FALSE(eng::GameObject::Find("Pages/Page1"));
     EXPECT_EQ(game::MainMenuManager::LevelNum, 9);
@@ -147,12 +142,7 @@ TEST_F(MenuScene, AFinishedCareerShowsItsLastPageFullAndEachModeUnlocksByItsOwnP
     // Sixteen levels done in the career, two in street rampage.
     PlayerPrefs::SetInt("LevelsCompleted", 16);
     PlayerPrefs::SetInt("LevelsCompletedMode05", 2);
-    LoadMenu();
-    Tap("MainMenu/PlayButton");
-    RunFor(1.2);
-    Tap("PlayerSelectionPanel/NextButton");
-    Tap("ModeSelection/ModeCard0");
-    Tap("ModeSelection/SelectModeButton");
+    OpenLevelGrid(0);
     EXPECT_TRUE(eng::GameObject::Find("Pages/Page4")) << "the last page, not one past it";
     EXPECT_EQ(eng::GameObject::Find("LevelPanel/CareerPercent")->GetComponent<eng::Text>()->text, "100%");
     EXPECT_EQ(game::MainMenuManager::LevelNum, 15) << "the last level stays selected";
