@@ -67,6 +67,15 @@ protected:
         ASSERT_TRUE(eng::ui::TapObject(path)) << path;
         Tick(2);
     }
+    /// From the main menu to the level grid of mode card `card`, as a player taps there.
+    void OpenLevelGrid(int card) {
+        LoadMenu();
+        Tap("MainMenu/PlayButton");
+        RunFor(1.2);
+        Tap("PlayerSelectionPanel/NextButton");
+        Tap(("ModeSelection/ModeCard" + std::to_string(card)).c_str());
+        Tap("ModeSelection/SelectModeButton");
+    }
     /// Spread of the picture's brightness: near 0 for an empty frame.
     double Spread(const std::string& shot) {
         std::vector<uint8_t> px;
