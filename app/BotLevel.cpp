@@ -100,7 +100,7 @@ void BotPlayer::ActInLevel(double dt) {
 
     nextPause_ -= dt;
     if (nextPause_ <= 0 && wait_ <= 0) {
-        nextPause_ = 30 + 30 * Chance();
+        nextPause_ = fixedMode_ ? 90 + 60 * Chance() : 30 + 30 * Chance();
         if (TapIfShown("HudCanvas/PauseButton")) {
             ReleaseAll();
             return;
@@ -166,8 +166,11 @@ void BotPlayer::PlayRobot(double dt) {
             hasWaypoint_ = true;
         }
     }
+    // A power plays for a few seconds. The flag can outlive it (a power cut short by a switch to
+    // the car never sends its end), so past that the bot plays on as a player would.
     const game::PowersHandler* powers = robot->GetComponent<game::PowersHandler>();
-    const bool busy = powers && powers->isPerformingPower;
+    busyFor_ = powers && powers->isPerformingPower ? busyFor_ + dt : 0;
+    const bool busy = busyFor_ > 0 && busyFor_ < 4.0;
 
     // Walk where the nearest enemy is, relative to the camera, with a little wobble.
     float h = std::uniform_real_distribution<float>(-0.3f, 0.3f)(rng_);
@@ -234,8 +237,9 @@ void BotPlayer::PlayRobot(double dt) {
 
     // Powers: one of the character's buttons now and then, often once an enemy is in reach.
     nextPower_ -= dt;
+    const bool close = distance < 6.0f;
+    if (close) nextPower_ = std::min(nextPower_, 1.0);  // an enemy in reach: no long wait
     if (nextPower_ <= 0 && wait_ <= 0 && !busy) {
-        const bool close = distance < 6.0f;
         nextPower_ = close ? 0.8 + 1.2 * Chance() : 3 + 5 * Chance();
         std::vector<eng::GameObject*> shown;
         if (const auto* set = PowerButtons(mm))
@@ -247,9 +251,8 @@ void BotPlayer::PlayRobot(double dt) {
         }
     }
 
-    // A drive now and then, far from enemies (held to one mode, only toward a fight far off).
-    const float driveFrom = fixedMode_ ? 80.0f : 40.0f;
-    if (formTime_ > 12 && distance > driveFrom && wait_ <= 0 && Chance() < 0.005f) {
+    // On a tour, a drive now and then far from enemies; held to one mode the bot keeps to the fight.
+    if (!fixedMode_ && formTime_ > 12 && distance > 40.0f && wait_ <= 0 && Chance() < 0.005f) {
         const char* to = Chance() < 0.5f ? "RobotCanvas/Controls/ToCar" : "RobotCanvas/Controls/ToBus";
         if (TapIfShown(to)) {
             ReleaseAll();

@@ -72,6 +72,7 @@ private:
     double formTime_ = 0;        // seconds in the current form
     double retarget_ = 0;        // seconds until the nearest enemy is looked up again
     double nextJump_ = 3, nextPower_ = 6, nextPause_ = 25, nextLook_ = 0;
+    double busyFor_ = 0;         // seconds the robot has said a power is playing
     double stuckFor_ = 0;        // seconds the body has hardly moved while it means to
     eng::Vec3 lastAt_{0, 0, 0};
     eng::Vec3 waypoint_{0, 0, 0};  // the next corner of the walk to the target
