@@ -72,7 +72,7 @@ void BotPlayer::ActInLevel(double dt) {
     if (Showing(mm.CompletedPanel)) {
         if (resultShown_ < 1.5) return;  // a person reads the reward first
         // Held to one mode the bot plays on; on a tour it goes home after a level or two of a mode.
-        const bool goOn = fixedMode_ ? Chance() < 0.9f : visitsOfMode_ < 2 && Chance() < 0.6f;
+        const bool goOn = fixedMode_ ? Chance() < 0.9f : visitsOfMode_ < 2 && Chance() < 0.3f;
         const bool next = Showing(mm.nextButton) && goOn;
         TapIfShown(next ? "PanelCanvas/CompletedPanel/Card/Next" : "PanelCanvas/CompletedPanel/Card/Home");
         return;
@@ -126,9 +126,20 @@ void BotPlayer::FindTarget(bool onFootOnly) {
     target_ = {};
     if (!body) return;
     const eng::Vec3 at = body->transform().position();
+    // Every killable object of the scene, looked up now and then: walking the whole scene for
+    // them twice a second would cost more than the bot's every other look.
+    enemiesFor_ -= 0.5;
+    if (enemiesFor_ <= 0 || enemiesScene_ != scene_) {
+        enemies_.clear();
+        for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>())
+            if (d->isEnemy) enemies_.emplace_back(d);
+        enemiesFor_ = 2.0;
+        enemiesScene_ = scene_;
+    }
     float best = 1e30f;
-    for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>()) {
-        if (!d->isEnemy || d->isDead || d->HP <= 0 || !d->gameObject().activeInHierarchy()) continue;
+    for (const eng::Ref<game::DamageManager>& ref : enemies_) {
+        game::DamageManager* d = ref.get();
+        if (!d || !d->isEnemy || d->isDead || d->HP <= 0 || !d->gameObject().activeInHierarchy()) continue;
         // The dragons overhead are out of a walker's reach.
         if (onFootOnly && d->GetComponent<game::FlyingEnemy>()) continue;
         eng::Vec3 to = d->transform().position() - at;

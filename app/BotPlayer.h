@@ -15,6 +15,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace game {
+class DamageManager;
+}
 
 namespace app {
 
@@ -87,6 +92,9 @@ private:
     int races_ = 0;
     bool resultsCounted_ = false;
     eng::Ref<eng::GameObject> target_;
+    std::vector<eng::Ref<game::DamageManager>> enemies_;  // the scene's enemies at the last look
+    double enemiesFor_ = 0;       // seconds (of lookups, half a second each) until the next look
+    const void* enemiesScene_ = nullptr;
     std::set<std::string, std::less<>> heldKeys_;
     struct Looked {
         eng::Ref<eng::GameObject> object;
