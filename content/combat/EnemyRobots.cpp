@@ -1,5 +1,6 @@
 #include "content/combat/EnemyRobots.h"
 
+#include "content/bodies/BodyKit.h"
 #include "content/bodies/RobotBody.h"
 #include "content/bodies/RobotRig.h"
 #include "content/city/Layers.h"
@@ -7,12 +8,11 @@
 #include "content/combat/PowerEffects.h"
 #include "content/level/LevelTuning.h"
 #include "content/sounds/SoundBank.h"
-#include "content/bodies/BodyKit.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshBuilder.h"
 #include "game/combat/Effects.h"
 #include "game/enemies/DamageManager.h"
 #include "game/enemies/EnemyWaves.h"
@@ -212,7 +212,7 @@ std::vector<std::vector<eng::Vec3>> PlanEnemyGroups(const std::vector<eng::Vec3>
 void PlaceEnemyRobots(eng::Transform& levelRoot, const std::vector<std::vector<eng::Vec3>>& groups, int modeIndex,
                       int levelNum) {
     // The level sets their strength, the mode their mix.
-    const bool marked = ProfileOf(modeIndex).mix == EnemyMix::Gunners;
+    const bool marked = ProfileOf(modeIndex).beacons;
     auto& waves = levelRoot.gameObject().AddComponent<game::EnemyWaves>();
     int index = 0;
     for (const auto& spots : groups) {

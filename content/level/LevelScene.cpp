@@ -84,7 +84,7 @@ void BuildSkyAndSun() {
     const Skies::Hour hour = ProfileOf(game::MainMenuManager::modeIndex).time;
     Skies::Apply(hour);
     eng::GameObject& sun = eng::GameObject::Create("Sun");
-    // Dusk's sun hangs low in the west.
+    // Dusk's sun hangs low over the roofs.
     sun.transform().SetEulerAngles({hour == Skies::Hour::Dusk ? 12.0f : 50.0f, 35.0f, 0.0f});
     auto& light = sun.AddComponent<eng::Light>();
     light.color = Skies::SunOf(hour).color;

@@ -28,15 +28,16 @@ inline int EnemyGroups(int levelNum, int mode = 0) {
 }
 /// Laser cars parked in the city in level `levelNum` of `mode`.
 inline int EnemyCars(int levelNum, int mode) { return EnemyCarCount(levelNum) + ProfileOf(mode).extraEnemyCars; }
-/// What an enemy robot or a laser car pays when it goes down.
+/// What an enemy robot pays when it goes down (a laser car pays the same).
 inline constexpr int kEnemyKillPoints = 500;
-/// Points the ground enemies of a level pay in all, before any traffic is wrecked.
-inline int GroundEnemyPoints(int levelNum, int mode) {
-    return kEnemyKillPoints * (EnemyGroups(levelNum, mode) * EnemyGroupSize(levelNum) + EnemyCars(levelNum, mode));
+/// Points the enemy robots of a level pay in all. The waves send every one of them at the
+/// player, so these are the points a player is sure to meet; the laser cars wait at their posts.
+inline int EnemyRobotPoints(int levelNum, int mode) {
+    return kEnemyKillPoints * EnemyGroups(levelNum, mode) * EnemyGroupSize(levelNum);
 }
-/// A target never asks for more than this share of what the ground enemies pay: a robot lost
-/// off a roof or stuck behind a wall must not make a level unwinnable.
-inline constexpr float kTargetShareOfEnemies = 0.7f;
+/// A target never asks for more than this share of what the robots pay: a robot lost off a
+/// roof or stuck behind a wall must not make a level unwinnable.
+inline constexpr float kTargetShareOfRobots = 0.7f;
 /// No enemy group stands within this many metres of where the sky dive lands, or of the
 /// tutorial yard; the first wave has a walk to make before it reaches the player.
 inline constexpr float kLandingClearRadius = 70.0f;
@@ -50,24 +51,28 @@ inline constexpr float kGroupRadius = 5.0f;
 inline constexpr float kEngageDistance = 40.0f;
 static_assert(kEngageDistance < kLandingClearRadius, "the landing spot must not wake a group");
 
-/// Points target of each level of `mode`: rising level by level, and never more than the share
-/// above of what the level's enemies pay (in whole kills' worth, 500 points).
+/// Points target of each level of `mode`: `step` more each level up to the sixth, half a step
+/// more each level after it (the city holds no more than eight groups, so later levels grow by
+/// bigger groups, not more of them), and never more than the share above of what the level's
+/// robots pay, in whole kills' worth of 500 points.
 inline std::vector<int> PointsToScore(int mode) {
     int first = 1000, step = 1000;
     switch (mode) {
-        case 0: first = 1000; step = 1000; break;  // an enemy robot is worth 500
-        case 3: first = 1500; step = 1500; break;  // the jets war mode asks for more
-        case 4: first = 2000; step = 1000; break;
-        case 5: first = 2500; step = 1000; break;
-        case 6: first = 3000; step = 1500; break;
-        case 7: first = 3500; step = 1500; break;
-        case 8: first = 4000; step = 2000; break;
-        default: first = 1000; step = 1000; break;  // modes 1 and 2 play for jets and the flight
+        case 0: first = 1000; break;  // an enemy robot is worth 500: two kills win the first level
+        case 3: first = 1500; break;  // the jets war mode asks for more
+        case 4: first = 2000; break;
+        case 5: first = 1500; break;  // fewer robots downtown; the traffic pays on top
+        case 6: first = 2500; break;
+        case 7: first = 3000; break;
+        case 8: first = 3000; break;
+        default: break;               // modes 1 and 2 play for jets and the flight
     }
+    constexpr int kKnee = 5;  // the last level of full steps
     std::vector<int> targets;
     for (int level = 0; level < kLevelsPerMode; ++level) {
-        const int reachable = static_cast<int>(kTargetShareOfEnemies * static_cast<float>(GroundEnemyPoints(level, mode)));
-        targets.push_back(std::min(first + step * level, reachable / kEnemyKillPoints * kEnemyKillPoints));
+        const int rising = first + step * std::min(level, kKnee) + step / 2 * std::max(level - kKnee, 0);
+        const int reachable = static_cast<int>(kTargetShareOfRobots * static_cast<float>(EnemyRobotPoints(level, mode)));
+        targets.push_back(std::min(rising, reachable / kEnemyKillPoints * kEnemyKillPoints));
     }
     return targets;
 }

@@ -22,13 +22,14 @@ enum class Landing {
 enum class EnemyMix {
     Mixed,          ///< the two gunner brains in turn, every third robot a brawler
     Brawlers,       ///< two brawlers to every gunner: they close in fast in the dark
-    Gunners,        ///< gunners only, each wearing a beacon that marks it across the city
+    Gunners,        ///< the two gunner brains only: every robot shoots from range
 };
 
 struct ModeProfile {
     Skies::Hour time = Skies::Hour::Day;  ///< the light the level is played in
     Landing landing = Landing::WestEdge;
     EnemyMix mix = EnemyMix::Mixed;
+    bool beacons = false;       ///< every enemy robot wears a beacon seen across the city
     int extraGroups = 0;        ///< enemy groups beyond (or, negative, below) a level's usual count
     int extraEnemyCars = 0;     ///< laser cars beyond a level's usual count
     int maxVehicles = 10;       ///< traffic cars alive at once
@@ -43,13 +44,13 @@ inline constexpr std::array<ModeProfile, 9> kModeProfiles{{
     {},                                                              // 1 space war: jets decide
     {},                                                              // 2 highway rush
     {},                                                              // 3 jets war
-    {Skies::Hour::Day, Landing::NewEachLevel, EnemyMix::Mixed, 0, 0, 10, 12, 1.0f,
+    {Skies::Hour::Day, Landing::NewEachLevel, EnemyMix::Mixed, false, 0, 0, 10, 12, 1.0f,
      "Every level drops you into another district. Clear its robots to score the points."},
-    {Skies::Hour::Day, Landing::Downtown, EnemyMix::Mixed, -1, 2, 20, 18, 0.4f,
+    {Skies::Hour::Day, Landing::Downtown, EnemyMix::Mixed, false, -1, 2, 20, 18, 0.4f,
      "Downtown is jammed. Wreck the traffic and the laser cars, and the robots, to score."},
-    {Skies::Hour::Night, Landing::FarEast, EnemyMix::Brawlers, 0, 0, 4, 4, 2.5f,
+    {Skies::Hour::Night, Landing::FarEast, EnemyMix::Brawlers, false, 0, 0, 4, 4, 2.5f,
      "Night on the east side: empty streets and brawlers closing in. Knock them down."},
-    {Skies::Hour::Dusk, Landing::North, EnemyMix::Gunners, 0, 0, 8, 10, 1.0f,
+    {Skies::Hour::Dusk, Landing::North, EnemyMix::Gunners, true, 0, 0, 8, 10, 1.0f,
      "Beacons mark every enemy robot at dusk. Hunt the marked gunners down."},
     {},                                                              // 8 heli strike
 }};

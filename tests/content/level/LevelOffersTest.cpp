@@ -1,7 +1,7 @@
-// Every level of every mode can be won with what its scene holds: the enemy robots and laser cars
-// the built level places (500 points each) pay at least the level's points target, and in the
-// space war the level's jet wave is there to be shot down. Counted from the loaded scene, not
-// from the tuning it was built from.
+// Every level of every mode can be won with what its scene holds: the enemy robots its waves send
+// at the player (500 points each) pay the level's points target with kills to spare, before any
+// laser car or wrecked traffic, and in the space war the level's jet wave is there to be shot
+// down. Counted from the loaded scene, not from the tuning it was built from.
 #include "LoadedLevel.h"
 
 #include "engine/core/GameObject.h"
@@ -25,7 +25,6 @@ struct Offer {
     int laserCars = 0;   ///< enemy cars parked in the city
     int jets = 0;        ///< jets of the level's own wave root
     int jetsToWin = 0;   ///< what the jet check asks for
-    int points() const { return 500 * (robots + laserCars); }
 };
 
 class LevelOffers : public content::test::LoadedLevelTest, public ::testing::WithParamInterface<int> {
@@ -61,16 +60,18 @@ TEST_P(LevelOffers, EveryLevelPaysItsTargetWithTheEnemiesItPlaces) {
         MainManager* mm = Load(mode, level);
         ASSERT_TRUE(mm) << "the level scene did not load";
         ASSERT_EQ(mm->pointsToScore.size(), 16u) << "a target for each of the menu's 16 level buttons";
+        EXPECT_EQ(mm->airPlanes.size(), 16u) << "a jet wave root for each level";
         const int target = mm->pointsToScore[static_cast<size_t>(level)];
         const Offer offer = Count(*mm, level);
 
         EXPECT_GT(target, 0);
-        EXPECT_GE(target, previousTarget) << "a level asks less than the one before it";
+        EXPECT_GT(target, previousTarget) << "a level asks no more than the one before it";
         previousTarget = target;
         EXPECT_GE(offer.robots, 6) << "a level fields at least two groups of three";
-        // Leave room for a robot lost off a roof: the target must not need every last kill.
-        EXPECT_LE(target, offer.points() - 1000) << offer.robots << " robots and " << offer.laserCars
-                                                 << " laser cars pay " << offer.points() << " against a target of " << target;
+        // Room for robots lost off a roof: the target must not need the last two kills.
+        EXPECT_LE(target, 500 * offer.robots - 1000) << offer.robots << " robots pay " << 500 * offer.robots
+                                                     << " against a target of " << target << " (and "
+                                                     << offer.laserCars << " laser cars wait at their posts)";
         if (mode == 1) {
             EXPECT_GT(offer.jetsToWin, 0) << "the space war is won by jets";
             EXPECT_GE(offer.jets, offer.jetsToWin) << "fewer jets in the sky than the level asks to destroy";

@@ -5,6 +5,7 @@
 #include "content/bodies/TransformEffects.h"
 #include "content/menu/MenuTuning.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menu/OnObjectClick.h"
 #include "content/menu/MenuSceneFixture.h"
@@ -140,6 +141,32 @@ TEST_F(MenuScene, TheLevelGridOpensOnThePageOfTheNextLevel) {
     EXPECT_TRUE(eng::GameObject::Find("Pages/Page4"));
     Tap("LevelPanel/NextPage");
     EXPECT_TRUE(eng::GameObject::Find("Pages/Page1")) << "paging wraps round";
+}
+
+TEST_F(MenuScene, AFinishedCareerShowsItsLastPageFullAndEachModeUnlocksByItsOwnProgress) {
+    // Sixteen levels done in the career, two in street rampage.
+    PlayerPrefs::SetInt("LevelsCompleted", 16);
+    PlayerPrefs::SetInt("LevelsCompletedMode05", 2);
+    LoadMenu();
+    Tap("MainMenu/PlayButton");
+    RunFor(1.2);
+    Tap("PlayerSelectionPanel/NextButton");
+    Tap("ModeSelection/ModeCard0");
+    Tap("ModeSelection/SelectModeButton");
+    EXPECT_TRUE(eng::GameObject::Find("Pages/Page4")) << "the last page, not one past it";
+    EXPECT_EQ(eng::GameObject::Find("LevelPanel/CareerPercent")->GetComponent<eng::Text>()->text, "100%");
+    EXPECT_EQ(game::MainMenuManager::LevelNum, 15) << "the last level stays selected";
+    const auto& buttons = game::MainMenuManager::instance->levelButtons;
+    ASSERT_EQ(buttons.size(), 16u);
+    for (const auto& b : buttons) EXPECT_TRUE(b->interactable);
+    EXPECT_FALSE(HasErrorLog());
+
+    Tap("LevelPanel/BackButton");
+    Tap("ModeSelection/ModeCard5");
+    Tap("ModeSelection/SelectModeButton");
+    EXPECT_EQ(game::MainMenuManager::modeIndex, 5);
+    EXPECT_EQ(game::MainMenuManager::LevelNum, 2) << "street rampage goes on from its own third level";
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->interactable, i <= 2) << "button " << i + 1;
 }
 
 }  // namespace
