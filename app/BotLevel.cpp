@@ -223,8 +223,8 @@ void BotPlayer::PlayRobot(double dt) {
     // Far from the fight it runs there (Shift), as a player does.
     Hold("left shift", walking && distance > 12.0f && distance < 1e8f);
     if (frame_ % 300 == 0)
-        eng::Log::Debug("bot: robot at {:.0f},{:.0f}, target {} m, h {:.2f} v {:.2f}, stuck {:.1f}", at.x, at.z, distance, h, v,
-                        stuckFor_);
+        eng::Log::Debug("bot: robot at {:.0f},{:.0f}, target {:.1f} m, h {:.2f} v {:.2f}, stuck {:.1f}", at.x, at.z, distance,
+                        h, v, stuckFor_);
 
     // Mouse look: mostly after the target, sometimes a glance around.
     nextLook_ -= dt;
