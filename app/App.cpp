@@ -121,7 +121,8 @@ int RunApp(const Options& o) {
                     ++frames;
                     elapsed += step;
                 }
-                eng::Log::Info("ran {} frames, {:.1f} s of game time", frames, eng::Time::time);
+                eng::Log::Info("ran {} frames, {:.1f} s on the clock, {:.1f} s of game time", frames, eng::Time::unscaledTime,
+                               eng::Time::time);
                 if (bot) {
                     bot->Finish();
                     // The summary goes to stdout so a soak script can read it apart from the log.

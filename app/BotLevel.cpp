@@ -72,7 +72,7 @@ void BotPlayer::ActInLevel(double dt) {
     if (Showing(mm.CompletedPanel)) {
         if (resultShown_ < 1.5) return;  // a person reads the reward first
         // Held to one mode the bot plays on; on a tour it goes home after a level or two of a mode.
-        const bool goOn = fixedMode_ ? Chance() < 0.9f : visitsOfMode_ < 2 && Chance() < 0.6f;
+        const bool goOn = fixedMode_ ? Chance() < 0.9f : visitsOfMode_ < 2 && Chance() < 0.3f;
         const bool next = Showing(mm.nextButton) && goOn;
         TapIfShown(next ? "PanelCanvas/CompletedPanel/Card/Next" : "PanelCanvas/CompletedPanel/Card/Home");
         return;
@@ -100,7 +100,7 @@ void BotPlayer::ActInLevel(double dt) {
 
     nextPause_ -= dt;
     if (nextPause_ <= 0 && wait_ <= 0) {
-        nextPause_ = 30 + 30 * Chance();
+        nextPause_ = fixedMode_ ? 90 + 60 * Chance() : 30 + 30 * Chance();
         if (TapIfShown("HudCanvas/PauseButton")) {
             ReleaseAll();
             return;
@@ -126,9 +126,20 @@ void BotPlayer::FindTarget(bool onFootOnly) {
     target_ = {};
     if (!body) return;
     const eng::Vec3 at = body->transform().position();
+    // Every killable object of the scene, looked up now and then: walking the whole scene for
+    // them twice a second would cost more than the bot's every other look.
+    enemiesFor_ -= 0.5;
+    if (enemiesFor_ <= 0 || enemiesScene_ != scene_) {
+        enemies_.clear();
+        for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>())
+            if (d->isEnemy) enemies_.emplace_back(d);
+        enemiesFor_ = 2.0;
+        enemiesScene_ = scene_;
+    }
     float best = 1e30f;
-    for (game::DamageManager* d : eng::FindObjectsOfType<game::DamageManager>()) {
-        if (!d->isEnemy || d->isDead || d->HP <= 0 || !d->gameObject().activeInHierarchy()) continue;
+    for (const eng::Ref<game::DamageManager>& ref : enemies_) {
+        game::DamageManager* d = ref.get();
+        if (!d || !d->isEnemy || d->isDead || d->HP <= 0 || !d->gameObject().activeInHierarchy()) continue;
         // The dragons overhead are out of a walker's reach.
         if (onFootOnly && d->GetComponent<game::FlyingEnemy>()) continue;
         eng::Vec3 to = d->transform().position() - at;
@@ -166,8 +177,11 @@ void BotPlayer::PlayRobot(double dt) {
             hasWaypoint_ = true;
         }
     }
+    // A power plays for a few seconds. The flag can outlive it (a power cut short by a switch to
+    // the car never sends its end), so past that the bot plays on as a player would.
     const game::PowersHandler* powers = robot->GetComponent<game::PowersHandler>();
-    const bool busy = powers && powers->isPerformingPower;
+    busyFor_ = powers && powers->isPerformingPower ? busyFor_ + dt : 0;
+    const bool busy = busyFor_ > 0 && busyFor_ < 4.0;
 
     // Walk where the nearest enemy is, relative to the camera, with a little wobble.
     float h = std::uniform_real_distribution<float>(-0.3f, 0.3f)(rng_);
@@ -209,8 +223,8 @@ void BotPlayer::PlayRobot(double dt) {
     // Far from the fight it runs there (Shift), as a player does.
     Hold("left shift", walking && distance > 12.0f && distance < 1e8f);
     if (frame_ % 300 == 0)
-        eng::Log::Debug("bot: robot at {:.0f},{:.0f}, target {} m, h {:.2f} v {:.2f}, stuck {:.1f}", at.x, at.z, distance, h, v,
-                        stuckFor_);
+        eng::Log::Debug("bot: robot at {:.0f},{:.0f}, target {:.1f} m, h {:.2f} v {:.2f}, stuck {:.1f}", at.x, at.z, distance,
+                        h, v, stuckFor_);
 
     // Mouse look: mostly after the target, sometimes a glance around.
     nextLook_ -= dt;
@@ -234,8 +248,9 @@ void BotPlayer::PlayRobot(double dt) {
 
     // Powers: one of the character's buttons now and then, often once an enemy is in reach.
     nextPower_ -= dt;
+    const bool close = distance < 6.0f;
+    if (close) nextPower_ = std::min(nextPower_, 1.0);  // an enemy in reach: no long wait
     if (nextPower_ <= 0 && wait_ <= 0 && !busy) {
-        const bool close = distance < 6.0f;
         nextPower_ = close ? 0.8 + 1.2 * Chance() : 3 + 5 * Chance();
         std::vector<eng::GameObject*> shown;
         if (const auto* set = PowerButtons(mm))
@@ -247,9 +262,8 @@ void BotPlayer::PlayRobot(double dt) {
         }
     }
 
-    // A drive now and then, far from enemies (held to one mode, only toward a fight far off).
-    const float driveFrom = fixedMode_ ? 80.0f : 40.0f;
-    if (formTime_ > 12 && distance > driveFrom && wait_ <= 0 && Chance() < 0.005f) {
+    // On a tour, a drive now and then far from enemies; held to one mode the bot keeps to the fight.
+    if (!fixedMode_ && formTime_ > 12 && distance > 40.0f && wait_ <= 0 && Chance() < 0.005f) {
         const char* to = Chance() < 0.5f ? "RobotCanvas/Controls/ToCar" : "RobotCanvas/Controls/ToBus";
         if (TapIfShown(to)) {
             ReleaseAll();

@@ -46,8 +46,8 @@ bool NeedsSavings(int mode) { return !Open(mode) && (mode == Modes::JetsWar || m
 
 void BotPlayer::NextModeOfTour() {
     if (fixedMode_) return;
-    // A level or two (or a run or two) of a mode, then the next card along.
-    if (visitsOfMode_ >= 2 || (visitsOfMode_ == 1 && Chance() < 0.5f)) {
+    // A level (or a run) of a mode, now and then two, then the next card along.
+    if (visitsOfMode_ >= 2 || (visitsOfMode_ == 1 && Chance() < 0.7f)) {
         wantMode_ = (wantMode_ + 1) % Modes::Count;
         visitsOfMode_ = 0;
     }
@@ -63,8 +63,9 @@ void BotPlayer::ActInMenu() {
     if (Shown("InsufficientCash")) {
         // The balance does not cover the mode: earn it first (or, on a tour, try the next mode).
         if (TapIfShown("InsufficientCash/Box/OkButton")) {
-            ++refusedBuys_;
-            if (!fixedMode_) {
+            if (fixedMode_) {
+                ++refusedBuys_;
+            } else {
                 wantMode_ = (wantMode_ + 1) % Modes::Count;
                 visitsOfMode_ = 0;
             }

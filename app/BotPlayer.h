@@ -15,6 +15,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace game {
+class DamageManager;
+}
 
 namespace app {
 
@@ -72,6 +77,7 @@ private:
     double formTime_ = 0;        // seconds in the current form
     double retarget_ = 0;        // seconds until the nearest enemy is looked up again
     double nextJump_ = 3, nextPower_ = 6, nextPause_ = 25, nextLook_ = 0;
+    double busyFor_ = 0;         // seconds the robot has said a power is playing
     double stuckFor_ = 0;        // seconds the body has hardly moved while it means to
     eng::Vec3 lastAt_{0, 0, 0};
     eng::Vec3 waypoint_{0, 0, 0};  // the next corner of the walk to the target
@@ -86,6 +92,9 @@ private:
     int races_ = 0;
     bool resultsCounted_ = false;
     eng::Ref<eng::GameObject> target_;
+    std::vector<eng::Ref<game::DamageManager>> enemies_;  // the scene's enemies at the last look
+    double enemiesFor_ = 0;       // seconds (of lookups, half a second each) until the next look
+    const void* enemiesScene_ = nullptr;
     std::set<std::string, std::less<>> heldKeys_;
     struct Looked {
         eng::Ref<eng::GameObject> object;

@@ -59,7 +59,7 @@ void BotPlayer::ActInRace(double dt) {
         }
         resultShown_ += dt;
         if (resultShown_ < 2.0) return;  // the coins and diamonds paid are read first
-        const bool again = !fixedMode_ && visitsOfMode_ < 2 && Chance() < 0.3f;
+        const bool again = !fixedMode_ && visitsOfMode_ < 2 && Chance() < 0.2f;
         TapIfShown(again ? "RaceScreens/RaceResults/Card/AgainButton" : "RaceScreens/RaceResults/Card/MenuButton");
         return;
     }
