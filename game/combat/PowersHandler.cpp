@@ -86,7 +86,12 @@ const eng::OpTable& PowersHandler::Ops() const {
 }
 
 // The engine keeps routines running through a disable; a disabled handler must not end a power later.
-void PowersHandler::OnDisable() { StopAllCoroutines(); }
+// A body hidden mid-power (a transformation) never plays the clip's closing event, so the power
+// ends here: otherwise portals, boards and the teleport refuse the robot until its next power.
+void PowersHandler::OnDisable() {
+    StopAllCoroutines();
+    isPerformingPower = false;
+}
 
 eng::Animator* PowersHandler::OwnAnimator() const { return GetComponent<eng::Animator>(); }
 

@@ -75,6 +75,15 @@ TEST_F(PowersHandlerTest, DisablingTheHandlerCancelsAPendingEnd) {
     EXPECT_TRUE(FadeShown());
 }
 
+TEST_F(PowersHandlerTest, ABodyHiddenMidPowerComesBackFreeOfIt) {
+    // The transformation hides the robot before the clip's closing event can clear the flag.
+    powers->TriggerSuperPower("SpinAttack");
+    powers->EnableIsPerformingPower();
+    mm->Robot->SetActive(false);
+    mm->Robot->SetActive(true);
+    EXPECT_FALSE(powers->isPerformingPower);
+}
+
 TEST_F(PowersHandlerTest, TheMagnetPullsVehiclesAndBodiedEnemiesButNeverThePlayersLayer) {
     eng::GameObject& car = Target("Car", "AIVehicle", {0, 0, 25}, false);
     eng::GameObject& enemy = Target("Enemy", "Enemy", {5, 0, 20});
