@@ -37,9 +37,11 @@ std::string VideoCount(int n) { return std::to_string(n) + "/" + std::to_string(
 // The saved half of each reward: it must land even when the player has left the menu by the time
 // the video pays out, so it never depends on the menu object being alive.
 int SaveUnlockVideo() {
-    const int count = PlayerPrefs::GetInt(Keys::WatchVideoToUnlockMode, 0) + 1;
+    // Two videos requested back to back (the second inside the first one's reward delay) may both
+    // pay out: the count stops at five, so the card never reads 6/5.
+    const int count =
+        std::min(PlayerPrefs::GetInt(Keys::WatchVideoToUnlockMode, 0) + 1, MainMenuManager::kVideosToUnlockMode);
     PlayerPrefs::SetInt(Keys::WatchVideoToUnlockMode, count);
-    // At or past five: two videos requested back to back may both pay out.
     if (count >= MainMenuManager::kVideosToUnlockMode) PlayerPrefs::SetInt(Keys::SpaceShipWarMode, 1);
     return count;
 }

@@ -223,6 +223,22 @@ TEST_F(MainMenuManagerTest, TheFifthVideoOnCardOneOpensTheModeWithoutSelectingIt
     EXPECT_FALSE(net->Called("show"));
 }
 
+TEST_F(MainMenuManagerTest, ASecondVideoInsideTheFirstOnesRewardDelayStopsTheCountAtFive) {
+    PlayerPrefs::SetInt("WatchVideoToUnlockMode", 4);
+    StartAds();
+    MainMenuManager& m = BuildMenu();
+    Tick();
+    m.WatchVideoToUnlockMode();
+    ASSERT_TRUE(net->WatchToEnd());
+    RunFor(1.0);  // the first reward has not landed yet, so the card still offers a video
+    m.WatchVideoToUnlockMode();
+    ASSERT_TRUE(net->WatchToEnd());
+    RunFor(4.0);
+    EXPECT_EQ(PlayerPrefs::GetInt("WatchVideoToUnlockMode", 0), 5);
+    EXPECT_EQ(m.WatchVideoCounterText->text, "5/5");
+    EXPECT_EQ(PlayerPrefs::GetInt("SpaceShipWarMode", 0), 1);
+}
+
 TEST_F(MainMenuManagerTest, AVideoThatPaysOutAfterTheMenuIsGoneStillCounts) {
     PlayerPrefs::SetInt("WatchVideoToUnlockMode", 2);
     StartAds();
