@@ -159,7 +159,10 @@ int RunHeadless(const std::filesystem::path& data, int enemies) {
             std::fprintf(stderr, "LevelBench: the level never reached play with %d enemies\n", enemies);
             return 1;
         }
-        run.frame = Measure(engine, 600);
+        // IRONSHIFT_BENCH_FRAMES lengthens the measured fight, so a profiler run sees the fight
+        // rather than the load and the opening.
+        const char* frames = std::getenv("IRONSHIFT_BENCH_FRAMES");
+        run.frame = Measure(engine, frames ? std::max(1, std::atoi(frames)) : 600);
     }
     std::printf("headless %f %f %f %f\n", run.load, run.frame.mean, run.frame.worst, PeakResidentMb());
     return 0;

@@ -24,12 +24,25 @@ struct PointerEvent {
 };
 
 enum PhaseBits : uint8_t { kPhaseUpdate = 1, kPhaseFixedUpdate = 2, kPhaseLateUpdate = 4 };
+/// The contact calls a behaviour class overrides, so the physics tells only those who listen.
+enum ContactCallBits : uint8_t {
+    kCallTriggerEnter = 1,
+    kCallTriggerStay = 2,
+    kCallTriggerExit = 4,
+    kCallCollisionEnter = 8,
+    kCallCollisionStay = 16,
+    kCallCollisionExit = 32,
+};
 
 class Behaviour : public Component {
 public:
     Behaviour() = default;
     Behaviour(const Behaviour& o)
-        : Component(o), keepsRunningWhileAppPaused(o.keepsRunningWhileAppPaused), enabled_(o.enabled_), phases_(o.phases_) {}
+        : Component(o),
+          keepsRunningWhileAppPaused(o.keepsRunningWhileAppPaused),
+          enabled_(o.enabled_),
+          phases_(o.phases_),
+          contactCalls_(o.contactCalls_) {}
     ~Behaviour() override = default;
 
     bool enabled() const { return enabled_; }
@@ -91,6 +104,8 @@ public:
 
     /// The class name, for log lines.
     std::string className() const;
+    /// ContactCallBits of the contact calls this behaviour's class overrides.
+    uint8_t contactCalls() const { return contactCalls_; }
 
 private:
     friend class Engine;
@@ -102,6 +117,7 @@ private:
     bool enableApplied_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     uint8_t phases_ = 0;
+    uint8_t contactCalls_ = 0;
     int slot_[3] = {-1, -1, -1};
     int startSlot_ = -1;
     int routineCount_ = 0;
@@ -117,6 +133,21 @@ constexpr uint8_t PhasesOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= kPhaseUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= kPhaseFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= kPhaseLateUpdate;
+    return m;
+}
+
+/// Which contact calls T overrides (ContactCallBits).
+template <class T>
+constexpr uint8_t ContactCallsOf() {
+    using OnTrigger = void (Behaviour::*)(Collider&);
+    using OnCollision = void (Behaviour::*)(const Collision&);
+    uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger>) m |= kCallTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>) m |= kCallTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>) m |= kCallTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>) m |= kCallCollisionEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), OnCollision>) m |= kCallCollisionStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>) m |= kCallCollisionExit;
     return m;
 }
 

@@ -38,6 +38,8 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
     if (b) detail::Core().OnComponentAttached(*this, b);
 }
 
+void GameObject::SetContactCalls(Behaviour& b, uint8_t calls) { b.contactCalls_ = calls; }
+
 bool GameObject::SendMessage(std::string_view opName, std::any arg) {
     if (!activeInHierarchy_) return false;
     std::vector<Ref<Behaviour>> receivers;

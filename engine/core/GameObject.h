@@ -111,6 +111,7 @@ private:
     friend T& AddComponentImpl(GameObject&, Args&&...);
     explicit GameObject(std::string n);
     void Attach(std::unique_ptr<Component> c, uint8_t phases);
+    static void SetContactCalls(Behaviour& b, uint8_t calls);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -135,7 +136,10 @@ T& AddComponentImpl(GameObject& go, Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     uint8_t phases = 0;
-    if constexpr (std::is_base_of_v<Behaviour, T>) phases = PhasesOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        phases = PhasesOf<T>();
+        GameObject::SetContactCalls(ref, ContactCallsOf<T>());
+    }
     go.Attach(std::move(owned), phases);
     return ref;
 }

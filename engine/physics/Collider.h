@@ -74,8 +74,9 @@ private:
     Mat4 cachedRelative_{0.0f};                  // body children: pose relative to the body
     const Transform* cachedParent_ = nullptr;    // re-homes the collider after a re-parent
     const Transform* cachedRoot_ = nullptr;
-    std::uint64_t listenPrint_ = 0;              // components seen when listens_ was worked out
-    bool listens_ = true;                        // something on its objects may hear contact calls
+    std::uint64_t listenPrint_ = 0;              // components seen when hears_ was worked out
+    std::uint8_t hears_ = 0;                     // ContactCallBits its objects' behaviours override
+    std::uint64_t hearsStep_ = 0;                // the contact tracker's step hears_ was last checked in
 };
 
 }  // namespace eng

@@ -64,10 +64,11 @@ Vec3 VelocityOf(const Rigidbody* b) { return b ? b->velocity() : Vector3::zero; 
 
 }  // namespace
 
-bool ContactTracker::Listens(Collider& c) {
-    // The calls go to the behaviours on the collider's object and its body's object. Colliders and
-    // bodies have no contact handlers, so objects with nothing else (crates, scenery) hear
-    // nothing. Worked out again only when the components of those objects change.
+uint8_t ContactTracker::Hears(Collider& c) {
+    // The calls go to the behaviours on the collider's object and its body's object, and only a
+    // class that overrides a call can hear it: objects with nothing else (crates, scenery) or with
+    // behaviours deaf to contacts (an enemy's brain) hear nothing. Worked out again only when the
+    // components of those objects change.
     const GameObject* objects[2] = {&c.gameObject(), nullptr};
     if (const Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
     uint64_t print = 1469598103934665603ull;
@@ -75,22 +76,39 @@ bool ContactTracker::Listens(Collider& c) {
         if (go)
             for (const auto& comp : go->components())
                 print = (print ^ reinterpret_cast<uintptr_t>(comp.get())) * 1099511628211ull;
-    if (print == c.listenPrint_) return c.listens_;
-    bool listens = false;
+    if (print == c.listenPrint_) return c.hears_;
+    uint8_t hears = 0;
     for (const GameObject* go : objects) {
         if (!go) continue;
-        for (const auto& comp : go->components()) {
-            const auto* b = dynamic_cast<const Behaviour*>(comp.get());
-            if (b && !dynamic_cast<const Collider*>(b) && !dynamic_cast<const Rigidbody*>(b)) listens = true;
-        }
+        for (const auto& comp : go->components())
+            if (const auto* b = dynamic_cast<const Behaviour*>(comp.get())) hears |= b->contactCalls();
     }
     c.listenPrint_ = print;
-    c.listens_ = listens;
-    return listens;
+    c.hears_ = hears;
+    return hears;
+}
+
+uint8_t ContactTracker::HearsThisStep(Collider& c) const {
+    if (c.hearsStep_ == step_) return c.hears_;
+    c.hearsStep_ = step_;
+    return Hears(c);
+}
+
+uint8_t ContactTracker::HearsProxy(const btBroadphaseProxy* proxy) const {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    switch (KindOf(o)) {
+        case ObjectKind::None: return 0;
+        case ObjectKind::Body: {
+            uint8_t hears = 0;
+            for (Collider* c : BodyOf(o)->colliders()) hears |= HearsThisStep(*c);
+            return hears;
+        }
+        default: return HearsThisStep(*static_cast<Collider*>(o->getUserPointer()));
+    }
 }
 
 void ContactTracker::See(Collider* a, Collider* b, bool trigger, const ContactPoint* point, const Vec3& impulseOnA) {
-    if (!Listens(*a) && !Listens(*b)) return;  // nobody to tell: no pair to keep
+    if (!(HearsThisStep(*a) | HearsThisStep(*b))) return;  // nobody to tell: no pair to keep
     const bool swap = std::less<Collider*>()(b, a);
     const Key key{swap ? b : a, swap ? a : b, trigger};
     auto [it, inserted] = seenIndex_.try_emplace(key, seen_.size());
@@ -149,6 +167,8 @@ void ContactTracker::CollectSensors(PhysicsWorld& world) {
         sensor.object_->getCollisionShape()->getAabb(sensor.object_->getWorldTransform(), lo, hi);
         if (!Intersect(static_cast<btDbvtProxy*>(otherProxy)->leaf->volume, btDbvtVolume::FromMM(lo, hi))) return;
         const bool trigger = !sensor.isWheel();
+        // Nobody on either side would hear of it: no need to work out whether the shapes touch.
+        if (!(HearsThisStep(sensor) | HearsProxy(otherProxy))) return;
         SensorTest t(world, sensor, sensor.object_.get(), [&](Collider& other, const ContactPoint* p) {
             // A wheel meeting a trigger is the trigger's to report; a wheel meeting a solid is a contact.
             See(&sensor, &other, trigger || other.isTrigger(), trigger ? nullptr : p, Vector3::zero);
@@ -179,6 +199,8 @@ void ContactTracker::Collect(PhysicsWorld& world) {
         if (inserted) {
             ++s.key.a->pairCount_;
             ++s.key.b->pairCount_;
+        } else if (!((HearsThisStep(*s.key.a) | HearsThisStep(*s.key.b)) & (s.key.trigger ? kCallTriggerStay : kCallCollisionStay))) {
+            continue;  // a stay nobody hears is not queued; the pair is still kept for its exit
         }
         Event e{inserted ? Kind::Enter : Kind::Stay, s.key.trigger, s.key.a, s.key.b, pair.bodyA, pair.bodyB,
                 std::move(s.points), s.impulseOnA, Vector3::zero, Vector3::zero};
@@ -259,10 +281,14 @@ void ContactTracker::Deliver(const Event& e, bool sideA) {
         collision.impulse = sideA ? e.impulseOnA : -e.impulseOnA;
     }
 
+    const uint8_t call = e.trigger ? (e.kind == Kind::Enter ? kCallTriggerEnter : e.kind == Kind::Stay ? kCallTriggerStay : kCallTriggerExit)
+                                   : (e.kind == Kind::Enter ? kCallCollisionEnter : e.kind == Kind::Stay ? kCallCollisionStay : kCallCollisionExit);
+    if (!(Hears(*self) & call)) return;
     for (GameObject* go : targets) {
         if (!go || !go->activeInHierarchy()) continue;
         std::vector<Ref<Behaviour>> receivers;
-        for (Behaviour* b : go->GetComponents<Behaviour>()) receivers.emplace_back(b);
+        for (Behaviour* b : go->GetComponents<Behaviour>())
+            if (b->contactCalls() & call) receivers.emplace_back(b);
         for (const Ref<Behaviour>& r : receivers) {
             Behaviour* b = r.get();
             if (!b || !go->activeInHierarchy()) continue;

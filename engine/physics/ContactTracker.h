@@ -4,7 +4,8 @@
 // destroy anything: nothing walks Bullet's lists while game code runs.
 //
 // Receivers: every behaviour on the collider's object and, when different, on its rigid body's
-// object, as long as that object is active (a disabled behaviour still hears contacts). A pair
+// object whose class overrides the call, as long as that object is active (a disabled behaviour
+// still hears contacts). Pairs nobody could hear are neither tested nor kept. A pair
 // needs a rigid body on at least one side. A collider leaving the world while touching (disabled,
 // hidden, destroyed) ends its pairs at once with OnTriggerExit / OnCollisionExit to both sides
 // whose objects are still active; a scene unload ends them silently.
@@ -16,6 +17,8 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+struct btBroadphaseProxy;
 
 namespace eng {
 
@@ -69,8 +72,14 @@ private:
         Vec3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
     };
 
-    /// Whether any behaviour that could hear a contact of `c` is there (cached on `c`).
-    static bool Listens(Collider& c);
+    /// The contact calls (ContactCallBits) some behaviour that hears `c`'s contacts overrides
+    /// (cached on `c`).
+    static uint8_t Hears(Collider& c);
+    /// The same, checked once a step: no game code runs while a step's contacts are gathered, so
+    /// the components cannot change in between.
+    uint8_t HearsThisStep(Collider& c) const;
+    /// The same for what a broadphase proxy stands for (a body: any of its colliders).
+    uint8_t HearsProxy(const btBroadphaseProxy* proxy) const;
     void See(Collider* a, Collider* b, bool trigger, const ContactPoint* point, const Vec3& impulseOnA);
     void CollectSolid(PhysicsWorld& world);
     void CollectSensors(PhysicsWorld& world);

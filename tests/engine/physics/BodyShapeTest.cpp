@@ -1,5 +1,6 @@
 // What a body is made of in Bullet, and what the contact bookkeeping keeps: a lone collider at a
-// body's pivot is the body's shape (no compound of one), and contacts nobody can hear are not kept.
+// body's pivot is the body's shape (no compound of one), and contacts nobody can hear are not kept
+// (nor told to behaviours whose class does not override the call).
 #include "engine/core/Prefab.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -85,6 +86,38 @@ TEST_F(BodyShape, ContactsNobodyCanHearAreNotKeptUntilSomeoneListens) {
     Destroy(late);
     Tick(5);
     EXPECT_EQ(world.contactPairCount(), 1u);
+}
+
+// Behaviours that hear one kind of call each, or none.
+struct DeafToContacts : Behaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+struct HearsEnterOnly : Behaviour {
+    int enters = 0;
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+struct CountsStays : Behaviour {
+    int stays = 0;
+    void OnCollisionStay(const Collision&) override { ++stays; }
+};
+
+TEST_F(BodyShape, OnlyAClassThatOverridesAContactCallMakesItsPairKeptAndHearsIt) {
+    StaticBox("Floor", {0, -0.5f, 0}, {100, 1, 100});
+    auto& deaf = DynamicBox("Deaf", {0, 0.5f, 0}).AddComponent<DeafToContacts>();
+    auto& enters = DynamicBox("Enters", {5, 0.5f, 0}).AddComponent<HearsEnterOnly>();
+    auto& stays = DynamicBox("Stays", {10, 0.5f, 0}).AddComponent<CountsStays>();
+    Tick(30);
+    EXPECT_GT(deaf.updates, 0);
+    EXPECT_EQ(PhysicsWorld::Get().contactPairCount(), 2u) << "the crate whose behaviour hears no contact keeps no pair";
+    EXPECT_EQ(enters.enters, 1) << "resting on the floor is one enter";
+    const int before = stays.stays;
+    EXPECT_GT(before, 0);
+    const uint64_t steps = PhysicsWorld::Get().stepCount();
+    Tick(30);
+    EXPECT_EQ(stays.stays - before, static_cast<int>(PhysicsWorld::Get().stepCount() - steps))
+        << "a stay for every step to the class that hears stays";
+    EXPECT_EQ(enters.enters, 1);
 }
 
 }  // namespace
