@@ -120,5 +120,26 @@ TEST_F(KickTest, TheTornadoCarriesWhatItCatchesAndThrowsItOutWhenReleased) {
     EXPECT_NEAR(glm::length(carProbe.forces[0] - powers->transform().forward() * 100.0f), 0.0f, 1e-3f);
 }
 
+TEST_F(KickTest, ATornadoDestroyedWithACatchTakesItAlongInsteadOfThrowingIt) {
+    // The level unloads (Home, Restart) while the tornado spins: its catch goes with it.
+    eng::GameObject& twister = eng::GameObject::Create("Tornado", powers->transform());
+    twister.AddComponent<eng::SphereCollider>().SetRadius(6.0f);
+    auto& tornado = twister.AddComponent<Tornado>();
+    tornado._collider = twister.GetComponent<eng::SphereCollider>();
+    tornado._collider->SetTrigger(true);
+    twister.SetActive(false);
+    powers->tornado = tornado;
+    eng::Ref<eng::GameObject> enemy = Target("Enemy", "Enemy", {3, 0, 0});
+    Tick();
+    powers->SuperSpinCollider(1);
+    Tick(3);
+    ASSERT_EQ(enemy->transform().parent(), &twister.transform());
+
+    eng::Destroy(powers->transform().root().gameObject());
+    Tick();
+    EXPECT_FALSE(enemy) << "the caught robot went with the tornado";
+    EXPECT_FALSE(HasErrorLog());
+}
+
 }  // namespace
 }  // namespace game::test
