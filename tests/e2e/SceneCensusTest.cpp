@@ -313,11 +313,13 @@ protected:
         }
         HoldOnly({});
         if (!Playing() || !onFoot || !everyPower) return;
-        // The set-up puts the robot beside an enemy: the walk there is no part of the census.
+        // The set-up puts the robot near an enemy, out of its punches' reach (a punch cuts a
+        // power short), and keeps the level from being won before every power is used.
         if (eng::GameObject* enemy = NearestEnemyTo(th->Robot->transform().position())) {
-            th->Robot->transform().SetPosition(enemy->transform().position() + eng::Vec3{6, 0.5f, 0});
+            th->Robot->transform().SetPosition(enemy->transform().position() + eng::Vec3{12, 0.5f, 0});
             eng::Physics::SyncTransforms();
         }
+        MainManager::instance->pointsToScore.assign(MainManager::instance->pointsToScore.size(), 1 << 30);
         const size_t powers = PowerButtons().size();
         const auto* handler = th->Robot->GetComponent<game::PowersHandler>();
         for (size_t i = 1; i <= powers && Playing(); ++i) {
