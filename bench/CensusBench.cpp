@@ -59,7 +59,8 @@ BENCHMARK(BM_CensusNotesAlone)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return bench::RunWithRatio(argc, argv, "BM_CensusNotesAlone", "BM_BuildObjects", [](double census, double build) {
-        std::printf("census notes: %.1f ns an attach, %.1f%% of building the objects\n", census / (3.0 * kObjects),
+        // Both cases report microseconds an iteration.
+        std::printf("census notes: %.0f ns an attach, %.1f%% of building the objects\n", census * 1000.0 / (3.0 * kObjects),
                     100.0 * census / build);
     });
 }

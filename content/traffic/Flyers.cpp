@@ -53,7 +53,7 @@ void PlaceSkyFlyers(const eng::Vec3& centre) {
         float height, headingDegrees, length;
         int birds;
     };
-    const Flock flocks[] = {{38.0f, 20.0f, 520.0f, 5}, {55.0f, 140.0f, 640.0f, 7}, {75.0f, 260.0f, 700.0f, 4}};
+    const Flock flocks[] = {{14.0f, 20.0f, 420.0f, 5}, {20.0f, 140.0f, 520.0f, 7}, {30.0f, 260.0f, 600.0f, 4}};
     eng::GameObject& sky = eng::GameObject::Create("SkyFlyers");
     for (const Flock& f : flocks) {
         const float a = glm::radians(f.headingDegrees);

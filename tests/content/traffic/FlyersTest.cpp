@@ -34,7 +34,7 @@ TEST_F(Flyers, TheFlocksCrossOverTheLandingPointHighAboveTheStreets) {
     for (game::fly* f : eng::FindObjectsOfType<game::fly>()) {
         ++birds;
         const eng::Vec3 at = f->transform().position();
-        EXPECT_GT(at.y, 30.0f) << "over the rooftops";
+        EXPECT_GT(at.y, 10.0f) << "over the streets";
         EXPECT_LT(glm::length(eng::Vec2(at.x - landing.x, at.z - landing.z)), 400.0f) << "on a crossing over the landing";
     }
     EXPECT_GE(birds, 10);

@@ -32,6 +32,18 @@ eng::GameObject& KickLimb(eng::Transform& robot) {
     return limb;
 }
 
+/// The robot's tornado: a hidden 6 m trigger sphere under the powers, switched by SuperSpinCollider.
+Tornado& TornadoOf(PowersHandler& powers) {
+    eng::GameObject& twister = eng::GameObject::Create("Tornado", powers.transform());
+    twister.AddComponent<eng::SphereCollider>().SetRadius(6.0f);
+    auto& tornado = twister.AddComponent<Tornado>();
+    tornado._collider = twister.GetComponent<eng::SphereCollider>();
+    tornado._collider->SetTrigger(true);
+    twister.SetActive(false);
+    powers.tornado = tornado;
+    return tornado;
+}
+
 TEST_F(KickTest, TheKickPushesEnemiesWith75AndVehiclesWith100AndSpraysFiveEffects) {
     eng::GameObject& limb = KickLimb(powers->transform());
     struct Case {
@@ -86,13 +98,8 @@ TEST_F(KickTest, TheKickVolumeIsOffUntilItsObjectIsShown) {
 }
 
 TEST_F(KickTest, TheTornadoCarriesWhatItCatchesAndThrowsItOutWhenReleased) {
-    eng::GameObject& twister = eng::GameObject::Create("Tornado", powers->transform());
-    twister.AddComponent<eng::SphereCollider>().SetRadius(6.0f);
-    auto& tornado = twister.AddComponent<Tornado>();
-    tornado._collider = twister.GetComponent<eng::SphereCollider>();
-    tornado._collider->SetTrigger(true);
-    twister.SetActive(false);
-    powers->tornado = tornado;
+    Tornado& tornado = TornadoOf(*powers);
+    eng::GameObject& twister = tornado.gameObject();
 
     eng::GameObject& enemy = Target("Enemy", "Enemy", {3, 0, 0});
     auto& brain = enemy.AddComponent<RobotEnemyAICustom>();
@@ -122,13 +129,8 @@ TEST_F(KickTest, TheTornadoCarriesWhatItCatchesAndThrowsItOutWhenReleased) {
 
 TEST_F(KickTest, ATornadoDestroyedWithACatchTakesItAlongInsteadOfThrowingIt) {
     // The level unloads (Home, Restart) while the tornado spins: its catch goes with it.
-    eng::GameObject& twister = eng::GameObject::Create("Tornado", powers->transform());
-    twister.AddComponent<eng::SphereCollider>().SetRadius(6.0f);
-    auto& tornado = twister.AddComponent<Tornado>();
-    tornado._collider = twister.GetComponent<eng::SphereCollider>();
-    tornado._collider->SetTrigger(true);
-    twister.SetActive(false);
-    powers->tornado = tornado;
+    Tornado& tornado = TornadoOf(*powers);
+    eng::GameObject& twister = tornado.gameObject();
     eng::Ref<eng::GameObject> enemy = Target("Enemy", "Enemy", {3, 0, 0});
     Tick();
     powers->SuperSpinCollider(1);
