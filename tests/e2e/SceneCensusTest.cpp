@@ -1,8 +1,9 @@
 // Which behaviour classes the game's scenes hold, read from the scenes themselves as a player
-// meets them: a first launch (the splash, the menu, the controls tutorial), then the first level
-// of every mode played for some seconds by real input — the level scene for modes 0, 1 and 3–8,
-// the highway scene for mode 2 — with the forms switched, the guns fired and an enemy fought, so
-// that what templates and copies bring into play counts too. Every class of the game's design
+// meets them: a first launch (the splash, the menu, the controls tutorial), then a level of every
+// mode played for some seconds by real input — the level scene for modes 0, 1 and 3–8, the
+// highway scene for mode 2 — with the forms switched, the guns fired, every character's powers
+// used near an enemy and the helicopter taken up among the dragons, so that what templates and
+// copies bring into play counts too. Every class of the game's design
 // must turn up in the scene it belongs in; the output lists, per scene, how many classes it held
 // and each class that is missing with the scene it belongs in.
 #include "RealInputSession.h"
