@@ -28,6 +28,7 @@
 #include "content/world/LevelSetPieces.h"
 #include "content/sounds/SoundBank.h"
 #include "content/traffic/CityTraffic.h"
+#include "content/traffic/Flyers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -189,6 +190,7 @@ void RegisterLevelScene() {
         city->AddSteps(build);
         build.Step([places, city] { BuildLevel(*places, city->root()); });
         build.Step([places, city] { PlaceCityPickups(PlanCityPickups(*city->layout(), places->spawn)); });
+        build.Step([places] { PlaceSkyFlyers(places->spawn); });
     });
 }
 

@@ -257,7 +257,8 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     return go;
 }
 
-void Engine::OnComponentAttached(GameObject& go, Behaviour* b) {
+void Engine::OnComponentAttached(GameObject& go, Component& c, Behaviour* b) {
+    if (const Scene* s = go.scene()) census_.Record(*s, typeid(c));
     if (b && !go.deferred_) RefreshBehaviour(*b);
 }
 
@@ -494,6 +495,7 @@ void Engine::MoveToPersistent(GameObject& root) {
     if (from) std::erase(from->roots_, &root);
     root.scene_ = persistentScene_;
     persistentScene_->roots_.push_back(&root);
+    census_.RecordTree(*persistentScene_, root);
 }
 
 std::vector<GameObject*> Engine::LoadedRoots() const {

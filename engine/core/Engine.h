@@ -8,6 +8,7 @@
 #include "engine/core/EngineCore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneCensus.h"
 #include "engine/core/SceneLoader.h"
 
 #include <cstdint>
@@ -88,6 +89,8 @@ public:
     size_t objectCount() const { return objects_.size(); }
     /// Routines that have not ended (all behaviours).
     int routinesRunning() const { return routines_.running(); }
+    /// The component classes each scene has held since this engine started (SceneCensus.h).
+    SceneCensus& census() { return census_; }
 
 private:
     friend detail::EngineCore& detail::Core();
@@ -104,7 +107,7 @@ private:
 
     // The detail interface (EngineCore.h).
     GameObject& CreateObject(std::string name, Transform* parent) override;
-    void OnComponentAttached(GameObject& go, Behaviour* b) override;
+    void OnComponentAttached(GameObject& go, Component& c, Behaviour* b) override;
     void AttachClone(GameObject& go, std::unique_ptr<Component> c, const Behaviour* original) override;
     void RefreshActive(GameObject& go) override;
     void RefreshBehaviour(Behaviour& b) override;
@@ -185,6 +188,7 @@ private:
     RoutineScheduler routines_;
     DelayedCalls invokes_;
     SceneLoader loader_;
+    SceneCensus census_;
 
     std::vector<std::pair<int, std::unique_ptr<EngineSystem>>> systems_;
     std::vector<EngineSystem*> hookOrder_;  // systems_ in hook order, copied for each walk

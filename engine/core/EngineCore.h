@@ -23,7 +23,7 @@ namespace detail {
 class EngineCore {
 public:
     virtual GameObject& CreateObject(std::string name, Transform* parent) = 0;
-    virtual void OnComponentAttached(GameObject& go, Behaviour* b) = 0;
+    virtual void OnComponentAttached(GameObject& go, Component& c, Behaviour* b) = 0;
     virtual void AttachClone(GameObject& go, std::unique_ptr<Component> c, const Behaviour* original) = 0;
     virtual void RefreshActive(GameObject& go) = 0;
     virtual void RefreshBehaviour(Behaviour& b) = 0;

@@ -34,8 +34,9 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
     c->gameObject_ = this;
     Behaviour* b = dynamic_cast<Behaviour*>(c.get());
     if (b) b->phases_ = phases;
+    Component& added = *c;
     components_.push_back(std::move(c));
-    if (b) detail::Core().OnComponentAttached(*this, b);
+    detail::Core().OnComponentAttached(*this, added, b);
 }
 
 void GameObject::SetContactCalls(Behaviour& b, uint8_t calls) { b.contactCalls_ = calls; }

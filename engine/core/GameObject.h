@@ -35,6 +35,9 @@ public:
     Transform& transform() const { return *transform_; }
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// True while its destruction takes effect (the OnDisable and OnDestroy of its tree, a scene
+    /// unload's included): nothing of it may be moved out then, it goes with the tree.
+    bool isBeingDestroyed() const { return pendingDestroy_; }
     /// Shows or hides the object; hiding disables every behaviour below and ends their routines.
     void SetActive(bool value);
     bool CompareTag(std::string_view t) const { return tag == t; }

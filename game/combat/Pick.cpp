@@ -100,7 +100,8 @@ void Pick::Update() {
 }
 
 void Pick::___Throw() {
-    if (eng::GameObject* go = held()) {
+    // Released as the robot itself goes (the level unloading): what it holds goes with it.
+    if (eng::GameObject* go = held(); go && !go->isBeingDestroyed()) {
         go->transform().SetParent(nullptr, true);
         if (auto* impact = go->GetComponent<ThrowImpact>()) impact->Arm(transform().root().gameObject());
         go->SendMessage("ApplyKick", transform().root().forward() * kThrow);

@@ -64,7 +64,8 @@ void Tornado::OnDisable() {
     released.swap(caught);
     for (auto& ref : released) {
         eng::GameObject* root = ref.get();
-        if (!root) continue;
+        // Released as the tornado itself goes (the level unloading): what it carries goes with it.
+        if (!root || root->isBeingDestroyed()) continue;
         root->transform().SetParent(nullptr, true);
         if (auto* body = root->GetComponent<eng::Rigidbody>()) body->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);
         // Its colliders stay off: the receiver's impact-effect component switches its contact collider back on.

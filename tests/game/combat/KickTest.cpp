@@ -32,6 +32,18 @@ eng::GameObject& KickLimb(eng::Transform& robot) {
     return limb;
 }
 
+/// The robot's tornado: a hidden 6 m trigger sphere under the powers, switched by SuperSpinCollider.
+Tornado& TornadoOf(PowersHandler& powers) {
+    eng::GameObject& twister = eng::GameObject::Create("Tornado", powers.transform());
+    twister.AddComponent<eng::SphereCollider>().SetRadius(6.0f);
+    auto& tornado = twister.AddComponent<Tornado>();
+    tornado._collider = twister.GetComponent<eng::SphereCollider>();
+    tornado._collider->SetTrigger(true);
+    twister.SetActive(false);
+    powers.tornado = tornado;
+    return tornado;
+}
+
 TEST_F(KickTest, TheKickPushesEnemiesWith75AndVehiclesWith100AndSpraysFiveEffects) {
     eng::GameObject& limb = KickLimb(powers->transform());
     struct Case {
@@ -86,13 +98,8 @@ TEST_F(KickTest, TheKickVolumeIsOffUntilItsObjectIsShown) {
 }
 
 TEST_F(KickTest, TheTornadoCarriesWhatItCatchesAndThrowsItOutWhenReleased) {
-    eng::GameObject& twister = eng::GameObject::Create("Tornado", powers->transform());
-    twister.AddComponent<eng::SphereCollider>().SetRadius(6.0f);
-    auto& tornado = twister.AddComponent<Tornado>();
-    tornado._collider = twister.GetComponent<eng::SphereCollider>();
-    tornado._collider->SetTrigger(true);
-    twister.SetActive(false);
-    powers->tornado = tornado;
+    Tornado& tornado = TornadoOf(*powers);
+    eng::GameObject& twister = tornado.gameObject();
 
     eng::GameObject& enemy = Target("Enemy", "Enemy", {3, 0, 0});
     auto& brain = enemy.AddComponent<RobotEnemyAICustom>();
@@ -118,6 +125,22 @@ TEST_F(KickTest, TheTornadoCarriesWhatItCatchesAndThrowsItOutWhenReleased) {
     ASSERT_EQ(carProbe.forces.size(), 1u);
     EXPECT_NEAR(glm::length(enemyProbe.forces[0] - powers->transform().forward() * 75.0f), 0.0f, 1e-3f);
     EXPECT_NEAR(glm::length(carProbe.forces[0] - powers->transform().forward() * 100.0f), 0.0f, 1e-3f);
+}
+
+TEST_F(KickTest, ATornadoDestroyedWithACatchTakesItAlongInsteadOfThrowingIt) {
+    // The level unloads (Home, Restart) while the tornado spins: its catch goes with it.
+    Tornado& tornado = TornadoOf(*powers);
+    eng::GameObject& twister = tornado.gameObject();
+    eng::Ref<eng::GameObject> enemy = Target("Enemy", "Enemy", {3, 0, 0});
+    Tick();
+    powers->SuperSpinCollider(1);
+    Tick(3);
+    ASSERT_EQ(enemy->transform().parent(), &twister.transform());
+
+    eng::Destroy(powers->transform().root().gameObject());
+    Tick();
+    EXPECT_FALSE(enemy) << "the caught robot went with the tornado";
+    EXPECT_FALSE(HasErrorLog());
 }
 
 }  // namespace

@@ -97,6 +97,19 @@ TEST_F(PickTest, EachVolumeTakesOnlyItsKindHoldsItAtTheHandAndThrowsItForward) {
     EXPECT_FALSE(thrown) << "the throw finishes what it threw";
 }
 
+TEST_F(PickTest, ARobotDestroyedHoldingACarTakesItAlongInsteadOfThrowingIt) {
+    // The level unloads (Home, Restart) with a car in the hand: the car goes with the robot.
+    eng::Ref<eng::GameObject> car = Thing("Car", "Vehicle", {0.5f, 1, 4}, false);
+    Tick(3);
+    powers->___Pick(1);
+    RunFor(0.1);
+    ASSERT_EQ(car->transform().parent(), &powers->CarParent->transform());
+    eng::Destroy(*mm->Robot);
+    Tick();
+    EXPECT_FALSE(car) << "the held car went with the robot";
+    EXPECT_FALSE(HasErrorLog());
+}
+
 TEST_F(PickTest, AThrownCarStrikesTheEnemyItFliesInto) {
     eng::GameObject& car = Thing("Car", "Vehicle", {0, 1, 4}, false);
     eng::GameObject& enemy = Thing("Enemy", "Enemy", {2, 3, 25}, true);
