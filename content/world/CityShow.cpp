@@ -56,13 +56,13 @@ void Searchlight(eng::Transform& parent, const Vec3& roof, game::TransformHandle
         return b.Build("SearchlightLamp");
     }();
     static const eng::MeshPtr beam =
-        eng::MeshBuilder().Cone(4.0f, kBeamLength, Color::White(), eng::Pose({0, 0, kBeamLength * 0.5f + 0.8f}, {-90, 0, 0}), 16).Build("SearchlightBeam");
+        eng::MeshBuilder().Cone(2.2f, kBeamLength, Color::White(), eng::Pose({0, 0, kBeamLength * 0.5f + 0.8f}, {-90, 0, 0}), 16).Build("SearchlightBeam");
     eng::GameObject& root = eng::GameObject::Create("Searchlight", parent);
     root.transform().SetPosition(roof);
     BodyKit::Part("Base", root.transform(), base, {Lit({0.25f, 0.26f, 0.3f}, "SearchlightBase")});
     eng::GameObject& head = BodyKit::Point("Head", root.transform(), {0, 1.9f, 0});
     BodyKit::Part("Lamp", head.transform(), lamp, {Lit({0.3f, 0.3f, 0.34f}, "SearchlightLamp"), Lit({1, 1, 0.85f}, "SearchlightGlass", 1.0f)});
-    eng::GameObject& ray = BodyKit::Part("Beam", head.transform(), beam, {Lit({1.0f, 0.97f, 0.8f, 0.16f}, "SearchlightBeam", 0.6f)});
+    eng::GameObject& ray = BodyKit::Part("Beam", head.transform(), beam, {Lit({1.0f, 0.97f, 0.8f, 0.1f}, "SearchlightBeam", 0.5f)});
     ray.layer = Layers::Effect;
     auto& look = head.AddComponent<game::LookAtScript>();
     if (th.flyingCar) look.flyingCar = th.flyingCar->transform();

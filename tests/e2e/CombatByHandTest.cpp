@@ -46,39 +46,6 @@ protected:
         }
         return best;
     }
-    /// Walks by WASD toward `target` until `done`; false when `seconds` pass first. A player who
-    /// stops against a planter or a post steps sideways and hops, then walks on.
-    bool WalkUntil(const eng::Vec3& target, const std::function<bool()>& done, double seconds) {
-        int frame = 0, sidestep = 0, tries = 0;
-        float lastDistance = FlatDistance(target, RobotAt());
-        const bool ok = RunUntil(
-            [&] {
-                if (done()) return true;
-                if (!Robot().activeInHierarchy()) {
-                    HoldOnly({});
-                    return false;
-                }
-                std::set<std::string> keys = WalkKeysToward(target);
-                keys.insert("left shift");  // sprint
-                if (++frame % 60 == 0) {
-                    const float d = FlatDistance(target, RobotAt());
-                    if (lastDistance - d < 0.8f) sidestep = 40, ++tries;
-                    lastDistance = d;
-                }
-                if (sidestep > 0) {
-                    // Right, then left, then right again ...
-                    const char* side = tries % 2 ? "d" : "a";
-                    keys.erase(tries % 2 ? "a" : "d");
-                    keys.insert(side);
-                    if (sidestep-- == 40) keys.insert("space");
-                }
-                HoldOnly(keys);
-                return false;
-            },
-            seconds);
-        HoldOnly({});
-        return ok;
-    }
     static int Cash() { return eng::PlayerPrefs::GetInt(game::SaveKeys::Cash, 0); }
     static int Diamonds() { return eng::PlayerPrefs::GetInt(game::SaveKeys::Diamonds, 0); }
 };

@@ -189,6 +189,46 @@ bool RealSessionTest::FightNearestByHand(double seconds, const TargetTest& isTar
     return !alive();
 }
 
+bool RealSessionTest::WalkUntil(const eng::Vec3& target, const std::function<bool()>& done, double seconds) {
+    return WalkUntil([target] { return target; }, done, seconds);
+}
+
+bool RealSessionTest::WalkUntil(const std::function<eng::Vec3()>& target, const std::function<bool()>& done, double seconds) {
+    TransformHandler* th = TransformHandler::instance;
+    if (!th || !th->Robot) return false;
+    eng::GameObject& robot = *th->Robot;
+    int frame = 0, sidestep = 0, tries = 0;
+    float lastDistance = FlatDistance(target(), robot.transform().position());
+    const bool ok = RunUntil(
+        [&] {
+            if (done()) return true;
+            if (!robot.activeInHierarchy()) {
+                HoldOnly({});
+                return false;
+            }
+            const eng::Vec3 goal = target();
+            std::set<std::string> keys = WalkKeysToward(goal);
+            keys.insert("left shift");  // sprint
+            if (++frame % 60 == 0) {
+                const float d = FlatDistance(goal, robot.transform().position());
+                if (lastDistance - d < 0.8f) sidestep = 40, ++tries;
+                lastDistance = d;
+            }
+            if (sidestep > 0) {
+                // Right, then left, then right again ...
+                const char* side = tries % 2 ? "d" : "a";
+                keys.erase(tries % 2 ? "a" : "d");
+                keys.insert(side);
+                if (sidestep-- == 40) keys.insert("space");
+            }
+            HoldOnly(keys);
+            return false;
+        },
+        seconds);
+    HoldOnly({});
+    return ok;
+}
+
 std::string RealSessionTest::ShownTutorialHint() {
     MainManager* mm = MainManager::instance;
     if (!mm) return {};

@@ -44,6 +44,11 @@ protected:
     static std::set<std::string> WalkKeysToward(eng::Vec3 target);
     /// A or D to turn a vehicle at `from` facing `forward` toward `goal`; none within ~10 degrees.
     static std::set<std::string> SteerKeysToward(eng::Vec3 from, eng::Vec3 forward, eng::Vec3 goal);
+    /// Walks the robot by WASD (Shift held) toward `target` until `done`; false when `seconds` pass
+    /// first. A player who stops against a planter or a post steps sideways and hops, then walks on.
+    bool WalkUntil(const eng::Vec3& target, const std::function<bool()>& done, double seconds);
+    /// The same toward a target that moves: `target` is read every frame.
+    bool WalkUntil(const std::function<eng::Vec3()>& target, const std::function<bool()>& done, double seconds);
     /// Switches by `key` ("c", "b", "r") to `form` and waits until the switch shows its controls.
     void SwitchTo(const std::string& key, game::playerstate form);
 
