@@ -3,13 +3,13 @@
 // question that comes with every sixth win, and the failure screen of the level after it.
 #include "ScreenTour.h"
 
-#include "content/level/LevelScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/MainManager.h"
 #include "game/levelflow/SaveKeys.h"
+#include "packages/weapons/DamagePack.h"
 
 namespace {
 
@@ -24,6 +24,16 @@ protected:
         for (eng::GameObject* g : eng::GameObject::FindGameObjectsWithTag(tag))
             if (!best || FlatDistance(g->transform().position(), At()) < FlatDistance(best->transform().position(), At())) best = g;
         return best;
+    }
+    /// The level's opening as a hurried player flies it: BOOST, then JUMP! as soon as it shows,
+    /// then START once landed.
+    void FlyInAndStart() {
+        ASSERT_TRUE(RunUntil([] { return Active("AirplaneCanvas/BoostButton"); }, 20.0)) << "no aeroplane";
+        RunFor(0.3);
+        ASSERT_TRUE(Click("AirplaneCanvas/BoostButton"));
+        ASSERT_TRUE(RunUntil([] { return Active("AirplaneCanvas/DiveButton"); }, 40.0)) << "JUMP! never showed";
+        ASSERT_TRUE(Click("AirplaneCanvas/DiveButton"));
+        ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding(60.0));
     }
     /// Sets the robot down `metres` from `target` and walks the rest by WASD until `done`.
     bool ArriveAt(eng::Vec3 target, const std::function<bool()>& done, float metres = 6.0f) {
@@ -43,10 +53,10 @@ protected:
 
 TEST_P(LevelEndScreensShot, ThePortalsCountdownTheWinWithItsRatingAndTheLoss) {
     eng::PlayerPrefs::SetInt(game::SaveKeys::RecoverHealthFirstTime, 1);  // the free healing was used
-    content::skipLevelOpening = true;
+    eng::PlayerPrefs::SetInt("isCutScenePlayed", 1);
     ASSERT_NO_FATAL_FAILURE(OpenMenuAsReturningPlayer());
     ASSERT_NO_FATAL_FAILURE(ClickIntoNextLevel());
-    ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding(30.0));
+    ASSERT_NO_FATAL_FAILURE(FlyInAndStart());
     MainManager* mm = MainManager::instance;
 
     eng::GameObject* portal = NearestTagged("Health");
@@ -76,10 +86,13 @@ TEST_P(LevelEndScreensShot, ThePortalsCountdownTheWinWithItsRatingAndTheLoss) {
 
     ASSERT_TRUE(Click("PanelCanvas/CompletedPanel/Card/Next"));
     ASSERT_TRUE(RunUntil([mm] { return MainManager::instance && MainManager::instance != mm; }, 30.0)) << "NEXT loaded no level";
-    ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding(30.0));
+    ASSERT_NO_FATAL_FAILURE(FlyInAndStart());
     mm = MainManager::instance;
-    // The robot takes the blows of a fight it cannot win.
-    Robot().GetComponent<game::DamageManager>()->ApplyDamage(100000);
+    // The robot takes the blow of a fight it cannot win, as an enemy's shot brings it.
+    game::DamagePack blow;
+    blow.Damage = 100000;
+    blow.Owner = NearestEnemyTo(At());
+    Robot().SendMessage("ApplyDamage", blow);
     ASSERT_TRUE(RunUntil([mm] { return mm->failedPanel->activeInHierarchy(); }, 10.0)) << "no failure screen";
     RunFor(1.0);
     Shoot("level-failed", {"PanelCanvas/failedPanel"});
