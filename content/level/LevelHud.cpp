@@ -4,6 +4,7 @@
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelHotkeys.h"
 #include "content/level/LevelRewards.h"
+#include "content/level/WinView.h"
 #include "content/menu/MenuTuning.h"
 #include "content/uikit/UiKit.h"
 #include "engine/ui/Button.h"
@@ -249,6 +250,7 @@ void BuildLevelHud(MainManager& mm, TransformHandler& th, int mode) {
                                    .gameObject();
     victory.SetActive(false);
     mm.victoryCelebration = victory;
+    BuildWinView();
     BuildTutorialHints(mm, hud);
 
     eng::Canvas& panelCanvas = eng::CreateCanvas("PanelCanvas", 20);

@@ -44,6 +44,9 @@ protected:
     static std::set<std::string> WalkKeysToward(eng::Vec3 target);
     /// A or D to turn a vehicle at `from` facing `forward` toward `goal`; none within ~10 degrees.
     static std::set<std::string> SteerKeysToward(eng::Vec3 from, eng::Vec3 forward, eng::Vec3 goal);
+    /// Runs (WASD read against the camera, Shift held) toward `target` until `done` or `seconds`;
+    /// the keys are let go after. False when `done` never held.
+    bool RunTo(eng::Vec3 target, const std::function<bool()>& done, double seconds);
     /// Switches by `key` ("c", "b", "r") to `form` and waits until the switch shows its controls.
     void SwitchTo(const std::string& key, game::playerstate form);
 
