@@ -146,13 +146,13 @@ eng::MeshPtr SceneryMesh(int kind) {
         for (const House& h : houses) b.Box({h.w + 0.4f, 0.4f, h.d + 0.4f}, kW, Pose({h.x, h.h + 0.2f, h.z}));
         b.NewSubMesh();
     } else {
-        // A low board: one at the height of the lamps came up behind the score panel as the car
-        // closed in on it.
-        b.Cylinder(0.25f, 4.0f, kW, Pose({-16, 2.0f, -4}), 6);
-        b.Cylinder(0.25f, 4.0f, kW, Pose({-16, 2.0f, 4}), 6);
+        // A low board, its top under the chase camera: one at the height of the lamps came up
+        // behind the score panel as the car closed in on it.
+        b.Cylinder(0.25f, 2.0f, kW, Pose({-18, 1.0f, -4}), 6);
+        b.Cylinder(0.25f, 2.0f, kW, Pose({-18, 1.0f, 4}), 6);
         b.NewSubMesh();
         b.NewSubMesh();
-        b.Box({0.4f, 3.2f, 11.0f}, kW, Pose({-16, 4.6f, 0}));
+        b.Box({0.4f, 2.4f, 11.0f}, kW, Pose({-18, 2.4f, 0}));
         b.NewSubMesh();
         b.Sphere(1.0f, kW, Pose({90, -10, -10}, {0, 0, 0}, {50, 30, 45}), 10);
         b.Sphere(1.0f, kW, Pose({-95, -14, 20}, {0, 0, 0}, {60, 34, 50}), 10);

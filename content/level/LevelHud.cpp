@@ -6,6 +6,7 @@
 #include "content/level/HealthBarsFocus.h"
 #include "content/level/LevelHotkeys.h"
 #include "content/level/LevelRewards.h"
+#include "content/level/WinView.h"
 #include "content/menu/MenuTuning.h"
 #include "content/uikit/UiKit.h"
 #include "engine/ui/Button.h"
@@ -110,21 +111,23 @@ void BuildCompleted(MainManager& mm, eng::Transform& panels) {
     eng::GameObject& screen = Backdrop("CompletedPanel", panels, {0, 0, 0, 0.6f}, true).gameObject();
     mm.CompletedPanel = screen;
     eng::Image& card = Rounded("Card", screen.transform(), kCard, {0.5f, 0.5f}, {1100, 700});
-    LabelAt("Title", card.transform(), "LEVEL COMPLETE", 76, kGold, {0.5f, 1}, {1000, 100}, {0, -80});
-    eng::Image& coinsRow = Rounded("CoinsRow", card.transform(), kOverlay, {0.5f, 0.5f}, {620, 100}, {0, 90});
+    // Title, the two reward rows, the double-reward offer and the three buttons, top to bottom,
+    // each clear of the next (the offer used to lie over the buttons).
+    LabelAt("Title", card.transform(), "LEVEL COMPLETE", 76, kGold, {0.5f, 1}, {1000, 100}, {0, -60});
+    eng::Image& coinsRow = Rounded("CoinsRow", card.transform(), kOverlay, {0.5f, 0.5f}, {620, 100}, {0, 125});
     eng::Image& coin = eng::CreateImage("Icon", coinsRow.transform(), kGold);
     coin.sprite = eng::Sprites::Circle();
     coin.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {64, 64}, {60, 0});
     mm.rewardText = Caption("Reward", coinsRow.transform(), "0", 54, eng::Color::White());
-    eng::Image& gemsRow = Rounded("DiamondsRow", card.transform(), kOverlay, {0.5f, 0.5f}, {620, 100}, {0, -30});
+    eng::Image& gemsRow = Rounded("DiamondsRow", card.transform(), kOverlay, {0.5f, 0.5f}, {620, 100}, {0, 5});
     eng::Image& gem = eng::CreateImage("Icon", gemsRow.transform(), kCyan);
     gem.sprite = eng::Sprites::Circle();
     gem.GetComponent<eng::RectTransform>()->PinTo({0, 0.5f}, {64, 64}, {60, 0});
     mm.diamondsRewardTxt = Caption("DiamondsReward", gemsRow.transform(), "0", 54, eng::Color::White());
-    Action("Home", card.transform(), "HOME", kBlue, {0.5f, 0}, {280, 110}, {-330, 100}, OnManager(&MainManager::Home));
-    Action("Restart", card.transform(), "RESTART", kBlue, {0.5f, 0}, {280, 110}, {0, 100},
+    Action("Home", card.transform(), "HOME", kBlue, {0.5f, 0}, {280, 110}, {-330, 80}, OnManager(&MainManager::Home));
+    Action("Restart", card.transform(), "RESTART", kBlue, {0.5f, 0}, {280, 110}, {0, 80},
            OnManager(&MainManager::Restart));
-    mm.nextButton = Action("Next", card.transform(), "NEXT", kGreen, {0.5f, 0}, {280, 110}, {330, 100},
+    mm.nextButton = Action("Next", card.transform(), "NEXT", kGreen, {0.5f, 0}, {280, 110}, {330, 80},
                            OnManager(&MainManager::Next))
                         .gameObject();
     BuildDoubleRewardOffer(screen, card.transform());
@@ -247,6 +250,7 @@ void BuildLevelHud(MainManager& mm, TransformHandler& th, int mode) {
                                    .gameObject();
     victory.SetActive(false);
     mm.victoryCelebration = victory;
+    BuildWinView();
     BuildTutorialHints(mm, hud);
 
     eng::Canvas& panelCanvas = eng::CreateCanvas("PanelCanvas", 20);

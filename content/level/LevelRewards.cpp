@@ -68,11 +68,11 @@ void BuildDoubleRewardOffer(eng::GameObject& completedPanel, eng::Transform& car
     auto& offer = completedPanel.AddComponent<game::DoubleRewardOffer>();
     eng::Ref<game::DoubleRewardOffer> self(offer);
     eng::Button& button = Action("DoubleReward", card, "WATCH VIDEO  x2 REWARD", kOrange, {0.5f, 0.5f}, {560, 90},
-                                 {0, -140}, [self] {
+                                 {0, -105}, [self] {
                                      if (self) self->WatchRewardedVideo();
                                  });
     offer.doubleRewardBtn = button.gameObject();
-    eng::Image& note = Rounded("Success2x", card, kGood, {0.5f, 0.5f}, {560, 90}, {0, -140});
+    eng::Image& note = Rounded("Success2x", card, kGood, {0.5f, 0.5f}, {560, 90}, {0, -105});
     Caption("Text", note.transform(), "REWARD DOUBLED!", 40, eng::Color::White());
     note.gameObject().SetActive(false);
     offer.success2xReward = note.gameObject();

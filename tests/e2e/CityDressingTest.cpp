@@ -43,17 +43,6 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Active("RobotCanvas/Controls/ToCar"); }, 3.0));
     }
     static eng::Vec3 At() { return MainManager::instance->Robot->transform().position(); }
-    /// Runs by WASD with Shift held until `done` or `seconds`; keys are let go after.
-    bool RunTo(const eng::Vec3& target, const std::function<bool()>& done, double seconds) {
-        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) {
-            std::set<std::string> keys = WalkKeysToward(target);
-            if (!keys.empty()) keys.insert("left shift");
-            HoldOnly(keys);
-            Tick();
-        }
-        HoldOnly({});
-        return done();
-    }
     static eng::GameObject& Find(const std::string& path) {
         eng::GameObject* go = eng::GameObject::Find(path);
         EXPECT_TRUE(go) << path;

@@ -3,13 +3,15 @@
 // question that comes with every sixth win, and the failure screen of the level after it.
 #include "ScreenTour.h"
 
-#include "content/level/LevelScene.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "game/enemies/DamageManager.h"
 #include "game/levelflow/MainManager.h"
 #include "game/levelflow/SaveKeys.h"
+#include "packages/weapons/DamagePack.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,36 +19,31 @@ using game::MainManager;
 
 class LevelEndScreensShot : public e2e::ScreenTour {
 protected:
-    static eng::GameObject& Robot() { return *MainManager::instance->Robot; }
-    static eng::Vec3 At() { return Robot().transform().position(); }
+    static eng::Vec3 At() { return RobotAt(); }
     static eng::GameObject* NearestTagged(const char* tag) {
         eng::GameObject* best = nullptr;
         for (eng::GameObject* g : eng::GameObject::FindGameObjectsWithTag(tag))
             if (!best || FlatDistance(g->transform().position(), At()) < FlatDistance(best->transform().position(), At())) best = g;
         return best;
     }
-    /// Sets the robot down `metres` from `target` and walks the rest by WASD until `done`.
-    bool ArriveAt(eng::Vec3 target, const std::function<bool()>& done, float metres = 6.0f) {
-        eng::Vec3 from = Flat(At() - target);
-        if (glm::length(from) < 0.5f) from = {1, 0, 0};
-        Robot().transform().SetPosition(target + from * metres + eng::Vec3{0, 1.0f, 0});
-        eng::Physics::SyncTransforms();
-        RunFor(0.4);
-        for (int f = 0; f < 8 * 60 && !done(); ++f) {
-            HoldOnly(WalkKeysToward(target));
-            Tick();
-        }
-        HoldOnly({});
-        return done();
+    /// The level's opening as a hurried player flies it: BOOST, then JUMP! as soon as it shows,
+    /// then START once landed.
+    void FlyInAndStart() {
+        ASSERT_TRUE(RunUntil([] { return Active("AirplaneCanvas/BoostButton"); }, 20.0)) << "no aeroplane";
+        RunFor(0.3);
+        ASSERT_TRUE(Click("AirplaneCanvas/BoostButton"));
+        ASSERT_TRUE(RunUntil([] { return Active("AirplaneCanvas/DiveButton"); }, 40.0)) << "JUMP! never showed";
+        ASSERT_TRUE(Click("AirplaneCanvas/DiveButton"));
+        ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding(60.0));
     }
 };
 
 TEST_P(LevelEndScreensShot, ThePortalsCountdownTheWinWithItsRatingAndTheLoss) {
     eng::PlayerPrefs::SetInt(game::SaveKeys::RecoverHealthFirstTime, 1);  // the free healing was used
-    content::skipLevelOpening = true;
+    eng::PlayerPrefs::SetInt("isCutScenePlayed", 1);
     ASSERT_NO_FATAL_FAILURE(OpenMenuAsReturningPlayer());
     ASSERT_NO_FATAL_FAILURE(ClickIntoNextLevel());
-    ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding(30.0));
+    ASSERT_NO_FATAL_FAILURE(FlyInAndStart());
     MainManager* mm = MainManager::instance;
 
     eng::GameObject* portal = NearestTagged("Health");
@@ -66,6 +63,10 @@ TEST_P(LevelEndScreensShot, ThePortalsCountdownTheWinWithItsRatingAndTheLoss) {
     ASSERT_TRUE(ArriveAt(enemy->transform().position(), [enemy] { return FlatDistance(enemy->transform().position(), At()) < 6.0f; }));
     for (int round = 0; round < 6 && !mm->isWon && !mm->isFailed; ++round) FightNearestByHand(25.0);
     ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/CompletedPanel"); }, 10.0)) << "the level was not won";
+    // The bodies and their cameras are gone; the street stays in view behind the result.
+    const auto cams = eng::Camera::allCameras();
+    EXPECT_TRUE(std::any_of(cams.begin(), cams.end(), [](const eng::Camera* c) { return (c->cullingMask & 1u) && c->rect.z > 0.99f; }))
+        << "no camera draws the world behind the completion screen";
     ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/rateUsPanel"); }, 2.0)) << "no rating question on the sixth win";
     RunFor(1.0);
     Shoot("level-rate-us", {"PanelCanvas/rateUsPanel"});
@@ -76,10 +77,13 @@ TEST_P(LevelEndScreensShot, ThePortalsCountdownTheWinWithItsRatingAndTheLoss) {
 
     ASSERT_TRUE(Click("PanelCanvas/CompletedPanel/Card/Next"));
     ASSERT_TRUE(RunUntil([mm] { return MainManager::instance && MainManager::instance != mm; }, 30.0)) << "NEXT loaded no level";
-    ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding(30.0));
+    ASSERT_NO_FATAL_FAILURE(FlyInAndStart());
     mm = MainManager::instance;
-    // The robot takes the blows of a fight it cannot win.
-    Robot().GetComponent<game::DamageManager>()->ApplyDamage(100000);
+    // The robot takes the blow of a fight it cannot win, as an enemy's shot brings it.
+    game::DamagePack blow;
+    blow.Damage = 100000;
+    blow.Owner = NearestEnemyTo(At());
+    Robot().SendMessage("ApplyDamage", blow);
     ASSERT_TRUE(RunUntil([mm] { return mm->failedPanel->activeInHierarchy(); }, 10.0)) << "no failure screen";
     RunFor(1.0);
     Shoot("level-failed", {"PanelCanvas/failedPanel"});

@@ -100,6 +100,17 @@ std::set<std::string> RealSessionTest::SteerKeysToward(eng::Vec3 from, eng::Vec3
     return {side > 0 ? "d" : "a"};
 }
 
+bool RealSessionTest::RunTo(eng::Vec3 target, const std::function<bool()>& done, double seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) {
+        std::set<std::string> keys = WalkKeysToward(target);
+        if (!keys.empty()) keys.insert("left shift");
+        HoldOnly(keys);
+        Tick();
+    }
+    HoldOnly({});
+    return done();
+}
+
 void RealSessionTest::SwitchTo(const std::string& key, game::playerstate form) {
     TransformHandler* th = TransformHandler::instance;
     ASSERT_TRUE(th);

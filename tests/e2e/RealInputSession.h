@@ -49,6 +49,9 @@ protected:
     bool WalkUntil(const eng::Vec3& target, const std::function<bool()>& done, double seconds);
     /// The same toward a target that moves: `target` is read every frame.
     bool WalkUntil(const std::function<eng::Vec3()>& target, const std::function<bool()>& done, double seconds);
+    /// Runs (WASD read against the camera, Shift held) toward `target` until `done` or `seconds`;
+    /// the keys are let go after. False when `done` never held.
+    bool RunTo(eng::Vec3 target, const std::function<bool()>& done, double seconds);
     /// Switches by `key` ("c", "b", "r") to `form` and waits until the switch shows its controls.
     void SwitchTo(const std::string& key, game::playerstate form);
 

@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Canvas.h"
+#include "game/levelflow/MainManager.h"
 #include "game/levelflow/SaveKeys.h"
 #include "game/menu/MenuSelection.h"
 
@@ -92,6 +94,18 @@ bool ScreenTour::ClickUnder(const std::string& root, const std::string& name) {
 
 bool ScreenTour::WaitGone(const std::string& path, double seconds) {
     return RunUntil([path] { return !Active(path); }, seconds);
+}
+
+eng::GameObject& ScreenTour::Robot() { return *game::MainManager::instance->Robot; }
+eng::Vec3 ScreenTour::RobotAt() { return Robot().transform().position(); }
+
+bool ScreenTour::ArriveAt(eng::Vec3 target, const std::function<bool()>& done, float metres) {
+    eng::Vec3 from = Flat(RobotAt() - target);
+    if (glm::length(from) < 0.5f) from = {1, 0, 0};
+    Robot().transform().SetPosition(target + from * metres + eng::Vec3{0, 1.0f, 0});
+    eng::Physics::SyncTransforms();
+    RunFor(0.4);
+    return RunTo(target, done, 8.0);
 }
 
 void ScreenTour::OpenMenuWithEveryMode() {

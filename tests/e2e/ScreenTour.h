@@ -41,6 +41,13 @@ protected:
     /// Waits until the object at `path` has gone (a notice hiding itself), at most `seconds`.
     bool WaitGone(const std::string& path, double seconds = 6.0);
 
+    static eng::GameObject& Robot();
+    static eng::Vec3 RobotAt();
+    /// Sets the robot down `metres` short of `target` (on the side it came from) and runs the
+    /// rest by its keys until `done`; false when `done` never held. The tour's shortcut past
+    /// the long walks of the city.
+    bool ArriveAt(eng::Vec3 target, const std::function<bool()>& done, float metres = 6.0f);
+
     /// A returning player whose modes are all open, in the menu.
     void OpenMenuWithEveryMode();
     /// From the main menu through the character screen to mode `mode`'s card and SELECT.

@@ -7,7 +7,6 @@
 
 #include "content/level/LevelScene.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/levelflow/MainManager.h"
 #include "game/modes/SkateBoarder.h"
@@ -25,8 +24,7 @@ using game::SkyDivePhase;
 
 class SetPieceScreensShot : public e2e::ScreenTour {
 protected:
-    static eng::GameObject& Robot() { return *MainManager::instance->Robot; }
-    static eng::Vec3 At() { return Robot().transform().position(); }
+    static eng::Vec3 At() { return RobotAt(); }
     static SkyDivePhase Phase() { return SkyDiveManager::instance ? SkyDiveManager::instance->phase() : SkyDivePhase::Inactive; }
 
     /// A returning player's first level from the menu, the opening skipped, START clicked.
@@ -37,23 +35,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickStartAfterLanding(30.0));
         MainManager::instance->pointsToScore.assign(MainManager::instance->pointsToScore.size(), 1 << 30);  // no end to it here
         RunFor(0.5);
-    }
-    /// Sets the robot down `metres` short of `target` (on the side it came from) and walks the
-    /// rest by WASD with Shift until `done`; false when `done` never held.
-    bool ArriveAt(eng::Vec3 target, const std::function<bool()>& done, float metres = 6.0f) {
-        eng::Vec3 from = Flat(At() - target);
-        if (glm::length(from) < 0.5f) from = {1, 0, 0};
-        Robot().transform().SetPosition(target + from * metres + eng::Vec3{0, 1.0f, 0});
-        eng::Physics::SyncTransforms();
-        RunFor(0.5);
-        for (int f = 0; f < 8 * 60 && !done(); ++f) {
-            std::set<std::string> keys = WalkKeysToward(target);
-            if (!keys.empty()) keys.insert("left shift");
-            HoldOnly(keys);
-            Tick();
-        }
-        HoldOnly({});
-        return done();
     }
     /// Watches the video the game asked for to its end, as the scripted network's viewer.
     bool WatchTheVideo() { return RunUntil([this] { return net->WatchToEnd(); }, 5.0); }

@@ -65,17 +65,7 @@ protected:
     static eng::GameObject& Robot() { return *MainManager::instance->Robot; }
     static eng::Vec3 At() { return Robot().transform().position(); }
     /// Runs by WASD with Shift held until `done` or `seconds`; keys are let go after.
-    bool WalkTo(const eng::Vec3& target, const std::function<bool()>& done, double seconds) {
-        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
-            if (done()) break;
-            std::set<std::string> keys = WalkKeysToward(target);
-            if (!keys.empty()) keys.insert("left shift");
-            HoldOnly(keys);
-            Tick();
-        }
-        HoldOnly({});
-        return done();
-    }
+    bool WalkTo(const eng::Vec3& target, const std::function<bool()>& done, double seconds) { return RunTo(target, done, seconds); }
     static eng::GameObject* Tagged(const char* tag) { return eng::GameObject::FindWithTag(tag); }
 
     std::shared_ptr<ads::DemoAdNetwork> demo;

@@ -7,6 +7,10 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Draw2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameScenes.h"
 #include "game/enemies/DamageManager.h"
@@ -172,6 +176,62 @@ TEST_F(HighwayScene, ACrashEndsTheRunAndPaysItOnce) {
     EXPECT_FALSE(results->Pay(run));
     RunFor(2.0);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("CashEarned"), 100 + run.coins) << "paid once";
+}
+
+
+// Roadside billboards come closer and rise on the screen as the car drives at them; one standing
+// as high as the lamps passed right behind the score panel in the top-left corner.
+TEST_F(HighwayScene, TheRoadsideBillboardsNeverPassBehindTheScorePanel) {
+    // The board of the open-fields scenery: its sub-mesh drawn in the billboard material.
+    auto boardCorners = [](const eng::GameObject& scenery) {
+        std::vector<eng::Vec3> corners;
+        const auto* r = scenery.GetComponent<eng::MeshRenderer>();
+        if (!r || !r->mesh) return corners;
+        for (int s = 0; s < r->mesh->subMeshCount(); ++s) {
+            const eng::MaterialPtr m = r->MaterialFor(s);
+            if (!m || m->name != "Billboard") continue;
+            const eng::SubMesh sub = r->mesh->subMesh(s);
+            for (uint32_t i = sub.indexStart; i < sub.indexStart + sub.indexCount; ++i)
+                corners.push_back(scenery.transform().TransformPoint(r->mesh->positions[r->mesh->indices[i]]));
+        }
+        return corners;
+    };
+    for (eng::Vec2 screen : {eng::Vec2{1280, 720}, eng::Vec2{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        eng::SetHeadlessScreenSize(screen);
+        eng::SceneManager::LoadScene(game::GameScenes::Highway);
+        Tick(3);
+        Racer().damagePerKmh = Racer().grindPerSecond = 0.0f;
+        Car().SetInput(1, 0, 0);
+        const eng::GameObject* panel = eng::GameObject::Find("RaceHud/ScorePanel");
+        ASSERT_TRUE(panel);
+        int boardsSeen = 0, worst = 0;
+        for (int frame = 0; frame < 60 * 40; ++frame) {
+            ClearTraffic();  // an empty road: the run is about what stands beside it
+            Tick();
+            const eng::ScreenRect score = panel->GetComponent<eng::RectTransform>()->GetScreenRect();
+            const eng::Camera* cam = eng::Camera::main();
+            ASSERT_TRUE(cam);
+            for (const eng::MeshRenderer* r : eng::FindObjectsOfType<eng::MeshRenderer>()) {
+                if (r->gameObject().name != "Scenery2") continue;
+                eng::ScreenRect drawn{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+                bool inFront = true;
+                for (const eng::Vec3& c : boardCorners(r->gameObject())) {
+                    const eng::Vec3 p = cam->WorldToScreenPoint(c);
+                    if (p.z <= 0) inFront = false;
+                    const eng::Vec2 at{p.x, p.y};  // y down, as the panel's rect
+                    drawn.min = glm::min(drawn.min, at);
+                    drawn.max = glm::max(drawn.max, at);
+                }
+                if (!inFront || drawn.empty() || drawn.Intersect({{0, 0}, screen}).empty()) continue;
+                ++boardsSeen;
+                const eng::ScreenRect o = drawn.Intersect(score);
+                if (!o.empty()) worst = std::max(worst, static_cast<int>(o.width() * o.height()));
+            }
+        }
+        EXPECT_GT(boardsSeen, 0) << "no billboard came by in forty seconds";
+        EXPECT_EQ(worst, 0) << "a billboard was drawn behind the score panel (" << worst << " px)";
+    }
 }
 
 }  // namespace
