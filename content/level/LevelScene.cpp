@@ -160,7 +160,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
                              [keys](eng::GameObject& button, const std::string& key) {
                                  if (keys) keys->Bind(button, key);
                              }});
-        BuildSceneBehaviours(mm, *plan->layout, places.spawn, character);
+        BuildFailedTip(mm);
     }
 }
 
@@ -174,6 +174,10 @@ void RegisterLevelScene() {
         city->AddSteps(build);
         build.Step([places, city] { BuildLevel(*places, city->root()); });
         build.Step([places, city] { PlaceCityPickups(PlanCityPickups(*city->layout(), places->spawn)); });
+        // Last, so everything above keeps the order it is built in.
+        build.Step([places, city] {
+            BuildSceneBehaviours(*city->layout(), places->spawn, game::PlayerSelection::selectedPlayerIndex);
+        });
     });
 }
 

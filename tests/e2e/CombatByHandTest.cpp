@@ -47,7 +47,8 @@ protected:
         return best;
     }
     /// Walks by WASD toward `target` until `done`; false when `seconds` pass first. A player who
-    /// stops against a planter or a post steps sideways and hops, then walks on.
+    /// stops against a planter or a post steps sideways and hops, then walks on; one who crosses
+    /// a board stand on the way declines its ride.
     bool WalkUntil(const eng::Vec3& target, const std::function<bool()>& done, double seconds) {
         int frame = 0, sidestep = 0, tries = 0;
         float lastDistance = FlatDistance(target, RobotAt());
@@ -58,6 +59,13 @@ protected:
                     HoldOnly({});
                     return false;
                 }
+                for (const char* offer : {"SkateboardOffer", "HoverboardOffer"})
+                    if (eng::GameObject* panel = eng::GameObject::Find(offer))
+                        if (eng::Transform* cancel = panel->transform().Find("Card/Cancel")) {
+                            HoldOnly({});
+                            Click(cancel->gameObject());
+                            return false;
+                        }
                 std::set<std::string> keys = WalkKeysToward(target);
                 keys.insert("left shift");  // sprint
                 if (++frame % 60 == 0) {
