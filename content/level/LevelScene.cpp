@@ -176,7 +176,7 @@ void BuildLevel(const Places& places, eng::GameObject* city) {
                                  if (keys) keys->Bind(button, key);
                              },
                              YardOnMap(places.tutorialSpot)});
-        BuildSceneBehaviours(mm, *plan->layout, places.spawn, character);
+        BuildFailedTip(mm);
     }
 }
 
@@ -191,6 +191,10 @@ void RegisterLevelScene() {
         build.Step([places, city] { BuildLevel(*places, city->root()); });
         build.Step([places, city] { PlaceCityPickups(PlanCityPickups(*city->layout(), places->spawn)); });
         build.Step([places] { PlaceSkyFlyers(places->spawn); });
+        // Last, so everything above keeps the order it is built in.
+        build.Step([places, city] {
+            BuildSceneBehaviours(*city->layout(), places->spawn, game::PlayerSelection::selectedPlayerIndex);
+        });
     });
 }
 

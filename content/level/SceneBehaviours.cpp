@@ -19,10 +19,11 @@ constexpr float kRiverWidth = 30.0f;
 constexpr int kRoofProps = 8;          // the nearest roofs that get one, radars and turbines in turn
 constexpr float kRoofPropsFrom = 45.0f; // metres from the landing: seen over the plaza's edge
 constexpr float kBlimpHeight = 105.0f;  // metres: over the tallest roofs (30 storeys of 3 m)
-// On the landing plaza by the middles of two sides, which the other pieces leave free (offsets
-// from its middle). The corners are not free: the nearest enemy groups stand at the crossings
-// beyond them, and the way to them must stay open.
-constexpr Vec2 kTanker{0, -31};
+// Round the landing plaza (offsets from its middle), out of the way of its fights: the tanker
+// parked on the sidewalk behind the rim's planters, where nothing walks through, the depot by
+// the middle of a side the other pieces leave free. The corners are not free: the nearest enemy
+// groups stand at the crossings beyond them, and the way to them must stay open.
+constexpr Vec2 kTanker{9, 41};
 constexpr Vec2 kBusStop{33, 0};
 
 float FlatDistance(Vec2 a, const Vec3& b) { return glm::length(a - Vec2(b.x, b.z)); }
@@ -58,7 +59,7 @@ DressingPlan PlanDressing(const CityLayout& layout, const Vec3& spawn) {
     plan.blimpCircle = spawn + Vec3{0, kBlimpHeight, 0};
     const Vec2 home(spawn.x, spawn.z);
     plan.tanker = OnGround(layout, home + kTanker);
-    plan.tankerYaw = 90.0f;  // along the plaza's side
+    plan.tankerYaw = -90.0f;  // along the sidewalk, its far side to the plaza
     plan.busStop = OnGround(layout, home + kBusStop);
     plan.busStopYaw = -90.0f;  // the shelter's open side and its bay towards the middle
     return plan;
@@ -78,7 +79,7 @@ void BuildFailedTip(game::MainManager& mm) {
     later.time = 1.2f;
 }
 
-void BuildSceneBehaviours(game::MainManager& mm, const CityLayout& layout, const Vec3& spawn, int character) {
+void BuildSceneBehaviours(const CityLayout& layout, const Vec3& spawn, int character) {
     const DressingPlan plan = PlanDressing(layout, spawn);
     std::vector<GroundRect> water = plan.ponds;
     water.insert(water.end(), plan.river.begin(), plan.river.end());
@@ -87,7 +88,6 @@ void BuildSceneBehaviours(game::MainManager& mm, const CityLayout& layout, const
     BuildBlimp(plan);
     BuildTankerSetPiece(plan.tanker, plan.tankerYaw);
     BuildBusDepot(plan.busStop, plan.busStopYaw, character);
-    BuildFailedTip(mm);
 }
 
 }  // namespace content

@@ -30,8 +30,8 @@ struct DressingPlan {
 
 DressingPlan PlanDressing(const CityLayout& layout, const eng::Vec3& spawn);
 
-/// Builds it all in the level scene.
-void BuildSceneBehaviours(game::MainManager& mm, const CityLayout& layout, const eng::Vec3& spawn, int character);
+/// Builds the city's part in the level scene (all but the failed screen's tip), for `character`.
+void BuildSceneBehaviours(const CityLayout& layout, const eng::Vec3& spawn, int character);
 
 /// Parts, one file each.
 void BuildDeepWater(const CityLayout& layout, const std::vector<GroundRect>& waters);

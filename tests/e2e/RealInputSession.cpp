@@ -217,6 +217,14 @@ bool RealSessionTest::WalkUntil(const std::function<eng::Vec3()>& target, const 
                 HoldOnly({});
                 return false;
             }
+            // A board stand crossed on the way offers its ride: the walker declines it.
+            for (const char* offer : {"SkateboardOffer", "HoverboardOffer"})
+                if (eng::GameObject* panel = eng::GameObject::Find(offer))
+                    if (eng::Transform* cancel = panel->transform().Find("Card/Cancel")) {
+                        HoldOnly({});
+                        Click(cancel->gameObject());
+                        return false;
+                    }
             const eng::Vec3 goal = target();
             std::set<std::string> keys = WalkKeysToward(goal);
             keys.insert("left shift");  // sprint

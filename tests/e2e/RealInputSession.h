@@ -45,7 +45,8 @@ protected:
     /// A or D to turn a vehicle at `from` facing `forward` toward `goal`; none within ~10 degrees.
     static std::set<std::string> SteerKeysToward(eng::Vec3 from, eng::Vec3 forward, eng::Vec3 goal);
     /// Walks the robot by WASD (Shift held) toward `target` until `done`; false when `seconds` pass
-    /// first. A player who stops against a planter or a post steps sideways and hops, then walks on.
+    /// first. A player who stops against a planter or a post steps sideways and hops, then walks on;
+    /// one who crosses a board stand on the way declines its ride.
     bool WalkUntil(const eng::Vec3& target, const std::function<bool()>& done, double seconds);
     /// The same toward a target that moves: `target` is read every frame.
     bool WalkUntil(const std::function<eng::Vec3()>& target, const std::function<bool()>& done, double seconds);

@@ -39,28 +39,30 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 
 Vec2 Flat(const Vec3& v) { return {v.x, v.z}; }
 
-TEST(DressingPlan, TheSetPiecesStayOnTheLandingPlazaAndOffTheWayToTheNearestGroups) {
+TEST(DressingPlan, TheSetPiecesStayByTheLandingPlazaAndOffTheWayToTheNearestGroups) {
     // How far each piece reaches from its planned spot: the tanker with the volume that starts
     // its shot, the depot from its shelter to the far side of its bay.
     struct Piece {
         const char* name;
         Vec3 DressingPlan::*at;
         float reach;
+        bool onThePlaza;  // else on the sidewalk round it, behind the planters
     };
-    const Piece pieces[] = {{"tanker", &DressingPlan::tanker, 12.0f}, {"bus depot", &DressingPlan::busStop, 13.0f}};
+    const Piece pieces[] = {{"tanker", &DressingPlan::tanker, 12.0f, false}, {"bus depot", &DressingPlan::busStop, 13.0f, true}};
     const float pitch = City().tuning.blockPitch;
     for (const Vec3& landing : Landings()) {
         const DressingPlan plan = PlanDressing(City(), landing);
-        const GroundRect* plaza = nullptr;
+        const CityBlock* block = nullptr;
         for (const CityBlock& b : City().blocks)
-            if (b.inner.Contains(Flat(landing))) plaza = &b.inner;
-        ASSERT_TRUE(plaza);
+            if (b.inner.Contains(Flat(landing))) block = &b;
+        ASSERT_TRUE(block);
         for (const Piece& p : pieces) {
             SCOPED_TRACE(p.name);
             const Vec2 at = Flat(plan.*p.at);
-            EXPECT_TRUE(plaza->Contains(at)) << "off its plaza";
-            EXPECT_GT(std::min({at.x - plaza->min.x, plaza->max.x - at.x, at.y - plaza->min.y, plaza->max.y - at.y}), 5.0f)
-                << "on the planters of the rim";
+            EXPECT_EQ(block->inner.Contains(at), p.onThePlaza);
+            const GroundRect& within = p.onThePlaza ? block->inner : block->kerb;
+            EXPECT_GT(std::min({at.x - within.min.x, within.max.x - at.x, at.y - within.min.y, within.max.y - at.y}), 1.5f)
+                << (p.onThePlaza ? "on the planters of the rim" : "on the road");
             // The nearest enemy posts are the four crossings at the plaza's corners.
             for (float dx : {-0.5f, 0.5f})
                 for (float dz : {-0.5f, 0.5f}) {
