@@ -3,6 +3,7 @@
 // wakes, and a while into the level it drops a cloud of leaflets that stays where it was let go.
 #include "content/bodies/BodyKit.h"
 #include "content/level/SceneBehaviours.h"
+#include "content/world/CityShow.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/Layers.h"
@@ -72,6 +73,7 @@ void BuildBlimp(const DressingPlan& plan) {
     drift.moveDirection = kDrift;
     drift.delay = 0.5f;
     blimp.AddComponent<game::RotationScript>().rotation = kTurn;
+    GiveBlimpItsLift(blimp);
 
     // The running lights are kept off in the scene until the blimp itself is up.
     eng::GameObject& lights = BodyKit::Point("RunningLights", blimp.transform(), {0, 0, 0});

@@ -35,7 +35,6 @@ constexpr float kPartyRing = 3.2f;       // metres from the party's centre to ea
 // The party dances on a roof near the landing, out of the streets' way: higher than the roofs
 // that carry diamonds (they are for climbing to), and not one with a searchlight.
 constexpr float kPartyRoofMin = 12.5f;
-constexpr float kBlimpHeight = 65.0f;
 
 float FlatDistance(Vec2 a, const Vec3& b) { return glm::length(a - Vec2(b.x, b.z)); }
 
@@ -94,23 +93,6 @@ std::shared_ptr<eng::AnimatorController> DriftController() {
     return controller;
 }
 
-void PlaceBlimp(eng::Transform& parent, const Vec3& over) {
-    static const eng::MeshPtr hull = [] {
-        eng::MeshBuilder b;
-        b.Sphere(1.0f, Color{0.85f, 0.87f, 0.9f}, glm::scale(eng::Pose({0, 0, 0}), Vec3{4.5f, 4.5f, 14.0f}), 20, 12);
-        b.Box({2.0f, 1.4f, 5.0f}, Color{0.3f, 0.32f, 0.36f}, eng::Pose({0, -4.8f, 1.0f}));
-        b.Box({0.3f, 4.0f, 3.0f}, Color{0.9f, 0.3f, 0.15f}, eng::Pose({0, 3.0f, -12.0f}));
-        b.Box({7.0f, 0.3f, 3.0f}, Color{0.9f, 0.3f, 0.15f}, eng::Pose({0, 0, -12.0f}));
-        return b.Build("Blimp");
-    }();
-    eng::GameObject& blimp = eng::GameObject::Create("Blimp", parent);
-    blimp.transform().SetPosition(over + Vec3{0, kBlimpHeight, 0});
-    blimp.transform().SetEulerAngles({0, 35.0f, 0});
-    BodyKit::Part("Hull", blimp.transform(), hull, {Lit(Color::White(), "Blimp")});
-    blimp.AddComponent<eng::Animator>().SetController(DriftController());
-    blimp.AddComponent<BlimpDrift>();
-    blimp.AddComponent<game::RootMotionScript>();
-}
 
 /// Dance states only: whichever the dancer draws plays on a loop.
 std::shared_ptr<eng::AnimatorController> DanceController() {
@@ -172,11 +154,15 @@ void BlimpDrift::Update() {
 eng::GameObject& BuildCityShow(const CityLayout& layout, const Vec3& spawn, game::TransformHandler& th) {
     eng::GameObject& show = eng::GameObject::Create("CityShow");
     const auto lit = PlaceSearchlights(show.transform(), layout, spawn, th);
-    const Vec2 plaza{spawn.x, spawn.z};  // the landing is the middle of its plaza
-    PlaceBlimp(show.transform(), {plaza.x, layout.SurfaceHeight(plaza), plaza.y});
     if (const BuildingPlan* roof = PartyRoof(layout, spawn, lit))
         PlaceStreetParty(show.transform(), {roof->center.x, layout.SurfaceHeight(roof->center) + roof->size.y + 0.05f, roof->center.y});
     return show;
+}
+
+void GiveBlimpItsLift(eng::GameObject& blimp) {
+    blimp.AddComponent<eng::Animator>().SetController(DriftController());
+    blimp.AddComponent<BlimpDrift>();
+    blimp.AddComponent<game::RootMotionScript>();
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
 // What livens the city round the landing, apart from the fight: searchlights on the tall roofs
-// that follow the player's flying car, a blimp that rises and sinks over the plaza, and a party
+// that follow the player's flying car, the lift of the blimp over the plaza, and a party
 // on a low roof whose dancers pick a dance again each time the player comes back to them.
 #pragma once
 
@@ -35,7 +35,10 @@ private:
     float phase_ = 0.0f;
 };
 
-/// The searchlights, the blimp and the rooftop party for a player landing at `spawn`.
+/// Lets the animation's "speed" raise and lower the blimp while it keeps its own course.
+void GiveBlimpItsLift(eng::GameObject& blimp);
+
+/// The searchlights and the rooftop party for a player landing at `spawn`.
 eng::GameObject& BuildCityShow(const CityLayout& layout, const eng::Vec3& spawn, game::TransformHandler& th);
 
 }  // namespace content

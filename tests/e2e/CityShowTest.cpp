@@ -178,7 +178,7 @@ TEST_F(CityShow, TheFlyingCarsWheelsTurnInTheAirAndTheSearchlightsFollowIt) {
     }
 }
 
-TEST_F(CityShow, TheBlimpRisesAndSinksWithItsAnimationsSpeed) {
+TEST_F(CityShow, TheBlimpRisesAndSinksWithItsAnimationsSpeedAsItCircles) {
     const auto blimps = All<game::RootMotionScript>();
     ASSERT_EQ(blimps.size(), 1u);
     eng::Transform& blimp = blimps[0]->transform();
@@ -188,8 +188,6 @@ TEST_F(CityShow, TheBlimpRisesAndSinksWithItsAnimationsSpeed) {
         RunFor(1.0, 0.25);
         highest = std::max(highest, blimp.position().y);
         lowest = std::min(lowest, blimp.position().y);
-        EXPECT_NEAR(blimp.position().x, start.x, 1e-3f);
-        EXPECT_NEAR(blimp.position().z, start.z, 1e-3f);
     }
     EXPECT_GT(highest - start.y, 3.0f) << "it never rose";
     EXPECT_LT(lowest, highest - 6.0f) << "it never sank back";
