@@ -21,11 +21,14 @@ ctest --preset "$preset" -j "$jobs" --schedule-random
 
 # Every test program whole, its cases shuffled in one process: what one case leaves in the
 # process (a static, a cache, a setting) is seen by the next, as ctest's fresh processes never show.
-# The long end-to-end program runs as four shards side by side, each shuffled the same way.
+# The long programs (end to end, and the app's bot runs) go as shards side by side, each shuffled the same way.
 echo "test programs in one process each, shuffled with seed $seed"
 run_shuffled() {
     local program=$1 shards=1 shard
-    [ "$(basename "$program")" = tests_e2e ] && shards=4
+    case "$(basename "$program")" in
+        tests_e2e) shards=8 ;;
+        tests_app) shards=3 ;;
+    esac
     for ((shard = 0; shard < shards; ++shard)); do
         echo "$program $shards $shard"
     done
