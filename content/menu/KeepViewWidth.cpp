@@ -1,5 +1,6 @@
 #include "content/menu/KeepViewWidth.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 

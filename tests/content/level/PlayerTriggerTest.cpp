@@ -61,6 +61,7 @@ TEST_F(PlayerTriggerTest, OnlyAPlayerBodySetsItOffAndOnlyOnce) {
 TEST_F(PlayerTriggerTest, ABodyInItWhileTheObjectiveWindowHoldsPlaySetsItOffOnceStartIsPressed) {
     eng::GameObject& level = eng::GameObject::Create("Level");
     auto& mm = level.AddComponent<game::MainManager>();
+    mm.pointsToScore = {1000};  // as every level scene has; the HUD reads it whatever mode the last test left
     Tick();  // the manager has started: the window is up as after a landing
     eng::GameObject& window = eng::GameObject::Create("ObjectiveWindow");
     mm.objectivePanel = window;
