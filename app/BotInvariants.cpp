@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/GameModes.h"
+#include "game/GameScenes.h"
 #include "game/behaviours/DistanceCleanup.h"
 #include "game/enemies/AIContoller.h"
 #include "game/levelflow/GameEnable.h"
@@ -114,6 +115,10 @@ void BotInvariants::CheckBodies(long frame) {
     const game::TransformHandler* th = game::TransformHandler::instance;
     // Before the landing hands the bodies over, and once the run is won or lost, none need show.
     if (!mm || !th || !th->Robot || mm->isPlayed || mm->isFailed) return;
+    // Nor on the frame the menu takes over from a level left by HOME: the level's objects are
+    // on their way out.
+    if (eng::SceneManager::GetActiveScene().name() != game::GameScenes::Level || mm->gameObject().isBeingDestroyed())
+        return;
     // Nor while the story cutscene plays or the robot still rides in the aeroplane.
     if (const game::GameEnable* ge = game::GameEnable::instance;
         ge && ge->cutSceneContainer && ge->cutSceneContainer->activeInHierarchy())
