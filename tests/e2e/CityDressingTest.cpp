@@ -33,14 +33,7 @@ protected:
     /// A returning player's first level, from the landing plaza, START clicked.
     void Play() {
         sprintToTargets = true;
-        PlayerPrefs::SetInt("TutorialLevel", 1);
-        content::skipLevelOpening = true;
-        SetDrawing(false);
-        eng::SceneManager::LoadScene("GamePlayBackUp");
-        ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/objectivePanel/Card/StartButton"); }, 20.0));
-        RunFor(0.3);
-        ASSERT_TRUE(Click("PanelCanvas/objectivePanel/Card/StartButton"));
-        ASSERT_TRUE(RunUntil([] { return Active("RobotCanvas/Controls/ToCar"); }, 3.0));
+        ASSERT_NO_FATAL_FAILURE(OpenLevelAtTheLanding());
     }
     static eng::Vec3 At() { return MainManager::instance->Robot->transform().position(); }
     static eng::GameObject& Find(const std::string& path) {

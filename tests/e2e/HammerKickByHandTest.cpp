@@ -41,16 +41,9 @@ protected:
 };
 
 TEST_F(HammerKickByHand, TheStrikeFlingsTheRobotsRoundItAndEachKickIsAKill) {
-    eng::PlayerPrefs::SetInt("TutorialLevel", 1);
     game::MainMenuManager::LevelNum = 0;
     game::PlayerSelection::selectedPlayerIndex = 0;  // whose second power is the hammer
-    content::skipLevelOpening = true;
-    SetDrawing(false);
-    eng::SceneManager::LoadScene("GamePlayBackUp");
-    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/objectivePanel/Card/StartButton"); }, 20.0));
-    RunFor(0.3);
-    ASSERT_TRUE(Click("PanelCanvas/objectivePanel/Card/StartButton"));
-    ASSERT_TRUE(RunUntil([] { return Active("RobotCanvas/Controls/ToCar"); }, 3.0));
+    ASSERT_NO_FATAL_FAILURE(OpenLevelAtTheLanding());
     MainManager* mm = MainManager::instance;
     mm->pointsToScore.assign(mm->pointsToScore.size(), 1000000);  // the level must outlast the strike
     eng::GameObject& robot = *mm->Robot;

@@ -1,5 +1,6 @@
 #include "RealInputSession.h"
 
+#include "content/level/LevelScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -47,6 +48,17 @@ void RealSessionTest::ClickIntoNextLevel() {
         ASSERT_TRUE(Click(path));
     }
     ASSERT_TRUE(RunUntil([] { return MainManager::instance != nullptr; }, 30.0)) << "the level never loaded";
+}
+
+void RealSessionTest::OpenLevelAtTheLanding() {
+    eng::PlayerPrefs::SetInt("TutorialLevel", 1);
+    content::skipLevelOpening = true;
+    SetDrawing(false);
+    eng::SceneManager::LoadScene("GamePlayBackUp");
+    ASSERT_TRUE(RunUntil([] { return Active("PanelCanvas/objectivePanel/Card/StartButton"); }, 20.0));
+    RunFor(0.3);
+    ASSERT_TRUE(Click("PanelCanvas/objectivePanel/Card/StartButton"));
+    ASSERT_TRUE(RunUntil([] { return Active("RobotCanvas/Controls/ToCar"); }, 3.0));
 }
 
 void RealSessionTest::ClickStartAfterLanding(double seconds) {

@@ -31,6 +31,9 @@ protected:
     /// PLAY, NEXT, SELECT and PLAY on the level grid, each clicked where it is drawn, until the
     /// level's manager is up.
     void ClickIntoNextLevel();
+    /// A returning player's level opened straight at the landing plaza (no opening, nothing drawn),
+    /// START clicked and the robot's controls up. The caller puts `content::skipLevelOpening` back.
+    void OpenLevelAtTheLanding();
     /// Waits through the opening (aeroplane, dive, landing) for the objective window and clicks
     /// its START where it is drawn.
     void ClickStartAfterLanding(double seconds = 120.0);
