@@ -1,4 +1,5 @@
 #include "app/BotInvariants.h"
+#include "engine/anim/PlayableDirector.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "game/GameModes.h"
 #include "game/GameScenes.h"
 #include "game/behaviours/DistanceCleanup.h"
+#include "game/combat/HealthPortalScript.h"
 #include "game/enemies/AIContoller.h"
 #include "game/levelflow/GameEnable.h"
 #include "game/levelflow/MainManager.h"
@@ -125,6 +127,9 @@ void BotInvariants::CheckBodies(long frame) {
         return;
     if (const game::SkyDiveManager* sky = game::SkyDiveManager::instance; sky && sky->phase() == game::SkyDivePhase::InPlane)
         return;
+    // Nor while a health portal's healing cutscene has the robot off the street.
+    for (const game::HealthPortalScript* portal : eng::FindObjectsOfType<game::HealthPortalScript>())
+        if (portal->TimeLineCutScene && portal->TimeLineCutScene->state() == eng::PlayState::Playing) return;
     for (const auto* effect : {&th->robotToBus, &th->busToRobot, &th->robotToCar, &th->carToRobot,
                                &th->robotToSpaceship, &th->spaceShipToRobot, &th->robotToHeli, &th->HeliToRobot})
         if (Showing(*effect)) return;  // a transformation is playing
@@ -140,8 +145,18 @@ void BotInvariants::CheckBodies(long frame) {
     if (bodies.size() != 1) {
         std::string names;
         for (const eng::GameObject* b : bodies) names += (names.empty() ? "" : ", ") + b->name;
-        Fail(frame, fmt::format("{} player bodies show in form {} ({})", bodies.size(), game::ToString(th->currentState),
-                                names.empty() ? "none" : names));
+        // What the robot's chain shows and which cutscenes play tell who hid it.
+        std::string hidden;
+        for (const eng::Transform* t = &th->Robot->transform(); t; t = t->parent())
+            if (!t->gameObject().activeSelf()) hidden += (hidden.empty() ? "" : ", ") + t->gameObject().path();
+        std::string playing;
+        for (const eng::PlayableDirector* d : eng::FindObjectsOfType<eng::PlayableDirector>())
+            if (d->state() == eng::PlayState::Playing) playing += (playing.empty() ? "" : ", ") + d->gameObject().path();
+        const eng::Vec3 at = th->Robot->transform().position();
+        Fail(frame, fmt::format("{} player bodies show in form {} ({}); hidden: {}; robot at ({:.0f}, {:.0f}, {:.0f}); "
+                                "cutscenes playing: {}",
+                                bodies.size(), game::ToString(th->currentState), names.empty() ? "none" : names,
+                                hidden.empty() ? "nothing" : hidden, at.x, at.y, at.z, playing.empty() ? "none" : playing));
     }
 }
 
