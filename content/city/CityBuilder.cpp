@@ -36,6 +36,11 @@ constexpr int kBlockRowsPerStep = 2;
 /// the haze has swallowed it before the far plane cuts it off.
 constexpr float kOuterMargin = 5000.0f;
 constexpr float kGroundTile = 100.0f;  // metres, the largest side of a ground collider tile
+/// Metres the sidewalk slabs' and buildings' colliders reach below the ground. A body pressed into
+/// the foot of a thin slab or of a building (a bus unfolding beside a wall, a robot shoved at a
+/// kerb) is pushed out the shortest way, which was down through the ground; with a deep footing
+/// the shortest way is sideways or up.
+constexpr float kFootingDepth = 40.0f;
 
 /// Metres of patchwork fields round the city, and the side of one field.
 constexpr float kFieldBand = 1200.0f;
@@ -182,8 +187,8 @@ void CityBuilder::BuildBlocks(int firstRow, int rows) {
         AppendBlockGround(ground, city, block);
         StaticRenderer(go, ground.Build("BlockGround"), {art_->ground}, false);
         auto& slab = go.AddComponent<eng::BoxCollider>();
-        slab.SetSize({s.x, t.sidewalkHeight, s.y});
-        slab.SetCenter({c.x, t.sidewalkHeight * 0.5f, c.y});
+        slab.SetSize({s.x, t.sidewalkHeight + kFootingDepth, s.y});
+        slab.SetCenter({c.x, (t.sidewalkHeight - kFootingDepth) * 0.5f, c.y});
         map->sidewalkSpots.push_back({block.kerb.min.x + t.sidewalkWidth * 0.5f, t.sidewalkHeight, c.y});
 
         BlockProps props = BuildBlockProps(city, static_cast<int>(bi));
@@ -208,8 +213,9 @@ void CityBuilder::BuildBlocks(int firstRow, int rows) {
             b.transform().SetPosition({p.center.x, t.sidewalkHeight, p.center.y});
             StaticRenderer(b, art_->BuildingMesh(p), {art_->Facade(p.palette), art_->roof});
             auto& box = b.AddComponent<eng::BoxCollider>();
-            box.SetSize(p.size);
-            box.SetCenter({0, p.size.y * 0.5f, 0});
+            const float foot = t.sidewalkHeight + kFootingDepth;
+            box.SetSize(p.size + Vec3(0, foot, 0));
+            box.SetCenter({0, (p.size.y - foot) * 0.5f, 0});
         }
     }
     for (const RampPlan& r : city.ramps) {

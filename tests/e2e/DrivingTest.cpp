@@ -78,6 +78,8 @@ protected:
         SetDrawing(false);
         eng::SceneManager::LoadScene("GamePlayBackUp");
         ASSERT_TRUE(RunUntil([] { return game::MainManager::instance != nullptr; }, 20.0));
+        // The drives run down enemies and traffic; a level won midway would stop the clock.
+        game::MainManager::instance->pointsToScore.assign(12, 1000000);
         ClickStart();
     }
     void ClickStart() {

@@ -158,6 +158,9 @@ TEST_F(SetPieces, TheDesertIsPlayedFromThePortalToTheTreasureAndBackToTheCity) {
 
     // Home, offline: the way back is free.
     eng::Network::SetOverride(false);
+    // The walk goes straight: out through the lab's door first, wherever the fight ended inside.
+    for (const eng::Vec3& step : {door + eng::Vec3{0, 0, 3}, door - eng::Vec3{0, 0, 6}})
+        WalkTo(step, [&step] { return std::hypot(At().x - step.x, At().z - step.z) < 1.5f; }, 8.0);
     ASSERT_TRUE(WalkTo(desert.exitTeleportDevice->transform().position(), [] { return Active("SetPieceCanvas/TeleportToCityBtn"); },
                        60.0));
     ASSERT_TRUE(Click("SetPieceCanvas/TeleportToCityBtn"));
