@@ -3,7 +3,7 @@
 // splash's frames, the frame that builds the menu and the menu's first drawn frame), with the
 // splash's frame beside a frame that draws nothing but a cleared screen (the floor of a frame on
 // this GL driver). Each drawn frame is presented and finished before the next, as a window's swap
-// would. Run with LP_NUM_THREADS=2 for a two-core phone's share of a software rasteriser.
+// would; a splash frame equal to the one before keeps the picture shown and is counted apart. Run with LP_NUM_THREADS=2 for a two-core phone's share of a software rasteriser.
 // `bench_StartupBench [runs]` repeats the whole start, each in a process of its own, and prints medians.
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
@@ -45,6 +45,8 @@ struct Start {
     double emptyFrame = 0;       // a cleared screen and nothing else
     int splashQuads = 0;         // 2D quads of the splash's last frame
     int splashCalls = 0;         // and its draw calls
+    int splashDrawn = 0;         // splash frames drawn (the others kept the picture already shown)
+    double splashDrawnFrame = 0; // the mean of those drawn
     double total = 0;            // entering the start to the menu's first drawn frame
 };
 
@@ -103,6 +105,10 @@ bool RunStart(const std::filesystem::path& data, Start& s) {
             splashFrames.push_back(t);
             s.splashQuads = eng::Renderer::Instance()->stats().quads2D;
             s.splashCalls = eng::Renderer::Instance()->stats().drawCalls;
+            if (eng::Renderer::Instance()->stats().reusedFrames == 0) {
+                ++s.splashDrawn;
+                s.splashDrawnFrame += t;
+            }
         }
         else s.menuBuild = t, s.menuBuildGpu = g_lastGpuWait;
     }
@@ -114,6 +120,7 @@ bool RunStart(const std::filesystem::path& data, Start& s) {
     s.menuFirstGpu = g_lastGpuWait;
     s.total = Seconds(launch);
     s.splashFrames = static_cast<int>(splashFrames.size());
+    s.splashDrawnFrame /= std::max(s.splashDrawn, 1);
     for (double t : splashFrames) s.splashFrame += t / static_cast<double>(std::max<size_t>(splashFrames.size(), 1));
 
     // The floor: a scene of one camera that clears the screen.
@@ -125,6 +132,7 @@ bool RunStart(const std::filesystem::path& data, Start& s) {
         });
     });
     eng::SceneManager::LoadScene("startup-bench-empty");
+    eng::Renderer::Instance()->reuseUnchangedFrames = false;  // the floor is a frame really drawn
     for (int i = 0; i < 10; ++i) Frame(engine, *display);
     std::vector<double> empty;
     for (int i = 0; i < 60; ++i) empty.push_back(TimedFrame(engine, *display));
@@ -132,7 +140,7 @@ bool RunStart(const std::filesystem::path& data, Start& s) {
     return true;
 }
 
-constexpr const char* kLineFormat = "start %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %d %d";
+constexpr const char* kLineFormat = "start %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %d %d %d %lf";
 
 /// One start in this process, printed as one line for the parent to read.
 int RunOne(const std::filesystem::path& data) {
@@ -143,9 +151,9 @@ int RunOne(const std::filesystem::path& data) {
     Start s;
     if (!RunStart(data, s)) return 1;
     eng::PlayerPrefs::Close();
-    std::printf("start %f %f %f %f %f %d %f %f %f %f %f %f %d %d\n", s.engineAndScenes, s.window, s.renderer, s.splashFirst,
+    std::printf("start %f %f %f %f %f %d %f %f %f %f %f %f %d %d %d %f\n", s.engineAndScenes, s.window, s.renderer, s.splashFirst,
                 s.splashFrame, s.splashFrames, s.menuBuild, s.menuFirst, s.emptyFrame, s.total, s.menuBuildGpu,
-                s.menuFirstGpu, s.splashQuads, s.splashCalls);
+                s.menuFirstGpu, s.splashQuads, s.splashCalls, s.splashDrawn, s.splashDrawnFrame);
     return 0;
 }
 
@@ -160,7 +168,7 @@ bool RunApart(Start& s) {
     while (std::fgets(line, sizeof line, child))
         if (std::sscanf(line, kLineFormat, &s.engineAndScenes, &s.window, &s.renderer, &s.splashFirst, &s.splashFrame,
                         &s.splashFrames, &s.menuBuild, &s.menuFirst, &s.emptyFrame, &s.total, &s.menuBuildGpu,
-                        &s.menuFirstGpu, &s.splashQuads, &s.splashCalls) == 14)
+                        &s.menuFirstGpu, &s.splashQuads, &s.splashCalls, &s.splashDrawn, &s.splashDrawnFrame) == 16)
             found = true;
     return pclose(child) == 0 && found;
 }
@@ -198,9 +206,12 @@ int main(int argc, char** argv) {
     std::printf("  window and GL context %7.3f s\n", med(&Start::window));
     std::printf("  renderer programs     %7.3f s\n", med(&Start::renderer));
     std::printf("  splash first frame    %7.3f s\n", med(&Start::splashFirst));
-    std::printf("  splash frames         %7.3f s   %d frames of %.2f ms, %.2fx a cleared-screen frame (%.2f ms)\n",
-                frame * starts.front().splashFrames, starts.front().splashFrames, frame * 1e3, frame / empty, empty * 1e3);
-    std::printf("                                    each %d quads in %d draw calls\n", starts.front().splashQuads,
+    const double drawn = med(&Start::splashDrawnFrame);
+    std::printf("  splash frames         %7.3f s   %d frames of %.2f ms on average\n", frame * starts.front().splashFrames,
+                starts.front().splashFrames, frame * 1e3);
+    std::printf("                                    %d of them drawn, %.2f ms each, %.2fx a cleared-screen frame\n"
+                "                                    (%.2f ms), %d quads in %d draw calls; the rest kept the picture\n",
+                starts.front().splashDrawn, drawn * 1e3, drawn / empty, empty * 1e3, starts.front().splashQuads,
                 starts.front().splashCalls);
     std::printf("  menu build frame      %7.3f s   of which %.3f s waiting for the GL driver\n", med(&Start::menuBuild),
                 med(&Start::menuBuildGpu));

@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 
 #include <cmath>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 
@@ -82,9 +85,31 @@ eng::AudioClipRef Skid(std::string name, float seconds) {
 
 }  // namespace
 
+namespace {
+/// The one bank of the process, made on a worker (Prepare) or by the first Get, whichever comes first.
+struct BankMaker {
+    std::once_flag started;
+    std::shared_future<void> made;
+    std::unique_ptr<SoundBank> bank;
+};
+BankMaker& Maker() {
+    static BankMaker maker;
+    return maker;
+}
+}  // namespace
+
+void SoundBank::Prepare() {
+    BankMaker& m = Maker();
+    std::call_once(m.started, [&m] {
+        m.made = std::async(std::launch::async, [&m] { m.bank.reset(new SoundBank()); }).share();
+    });
+}
+
 const SoundBank& SoundBank::Get() {
-    static const SoundBank bank;
-    return bank;
+    BankMaker& m = Maker();
+    std::call_once(m.started, [&m] { m.bank.reset(new SoundBank()); });
+    if (m.made.valid()) m.made.wait();
+    return *m.bank;
 }
 
 SoundBank::SoundBank() {

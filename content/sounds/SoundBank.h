@@ -13,8 +13,13 @@ namespace content {
 
 class SoundBank {
 public:
-    /// The bank, synthesised on first use (about a tenth of a second of work).
+    /// The bank, synthesised on first use (about a tenth of a second of work), or made by Prepare.
     static const SoundBank& Get();
+    /// Starts synthesising the bank on a worker thread, once per process, so that the first Get
+    /// (the menu's wheel and reward sounds) finds it made instead of making it in a frame. The
+    /// synthesis is plain arithmetic on sample buffers: nothing of the engine or the game sees
+    /// the thread, and Get waits for it to finish.
+    static void Prepare();
 
     /// The clip called `name`; nullptr, with one warning per name and engine, when there is none.
     eng::AudioClipRef Clip(std::string_view name) const;

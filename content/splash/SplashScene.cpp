@@ -2,6 +2,8 @@
 
 #include "content/city/CityNavMesh.h"
 #include "content/splash/LoadingBarHold.h"
+#include "content/splash/MenuPreload.h"
+#include "content/sounds/SoundBank.h"
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -59,11 +61,15 @@ void BuildSplash() {
     auto& hold = canvas.gameObject().AddComponent<LoadingBarHold>();
     hold.bar = &bar;
     hold.work = &warmup;
+    // The menu is built behind the splash's wait, so it opens in the frame the bar is full.
+    canvas.gameObject().AddComponent<MenuPreload>();
 }
 
 }  // namespace
 
 void RegisterSplashScene() {
+    // The menu's first sounds would otherwise be synthesised inside the frame that builds it.
+    SoundBank::Prepare();
     eng::SceneManager::RegisterScene(game::GameScenes::Splash, game::GameScenes::SplashIndex, [](eng::SceneBuild& b) { b.Step(BuildSplash); });
 }
 

@@ -61,7 +61,9 @@ namespace SceneManager {
 /// Registers a scene under its name and build index.
 void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
 bool HasScene(const std::string& name);
-/// Loads at the start of the next frame; everything of the current scene ends then.
+/// Loads at the start of the next frame; everything of the current scene ends then. A background
+/// load of the same scene held back by allowSceneActivation = false is finished and activated
+/// instead of building the scene anew (a splash builds the menu ahead this way).
 void LoadScene(const std::string& name);
 void LoadScene(int buildIndex);
 /// Builds a few steps a frame, then swaps scenes; poll the operation for a loading bar.

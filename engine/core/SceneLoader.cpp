@@ -27,6 +27,13 @@ std::unique_ptr<Scene> SceneLoader::Request(const std::string& name, std::shared
         Log::Error("LoadScene(\"{}\"): no scene of that name is registered", name);
         return nullptr;
     }
+    if (loading_ && loading_->name == name && loading_->background && !background && !loading_->op->allowSceneActivation) {
+        // The scene was built ahead and held back for this moment: the load finishes that build
+        // now and activates it, keeping what it built, rather than building the scene again.
+        loading_->background = false;
+        loading_->op->allowSceneActivation = true;
+        return nullptr;
+    }
     std::unique_ptr<Scene> superseded = loading_ ? std::move(loading_->scene) : nullptr;
     loading_ = std::make_unique<Loading>();
     loading_->name = name;

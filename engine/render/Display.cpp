@@ -75,6 +75,10 @@ Display::~Display() {
 }
 
 void Display::Present() {
+    if (keepShown_) {
+        keepShown_ = false;
+        return;
+    }
     SDL_GL_SwapWindow(window_);
     presented_ = true;
 }

@@ -30,7 +30,7 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    /// Shows the frame drawn since the last Present.
+    /// Shows the frame drawn since the last Present; after KeepShown, leaves the window as it is.
     void Present();
     /// Waits until everything drawn so far is on the surface. An offscreen surface's swap flushes
     /// nothing, so frames pile up in a software rasteriser and land on whichever later frame first
@@ -52,7 +52,13 @@ public:
     /// The renderer's way to draw the last frame again (screenshots after Present).
     void SetRedrawHook(std::function<void()> hook) { redraw_ = std::move(hook); }
     /// The renderer tells the display a new frame is in the back buffer.
-    void MarkDrawn() { presented_ = false; }
+    void MarkDrawn() {
+        presented_ = false;
+        keepShown_ = false;
+    }
+    /// The renderer tells the display this frame is the picture already shown: the next Present
+    /// swaps nothing (a swap would show the back buffer, which holds an older frame or nothing).
+    void KeepShown() { keepShown_ = presented_; }
 
 private:
     Display() = default;
@@ -61,6 +67,7 @@ private:
     unsigned context_ = 0;
     bool fullscreen_ = false;
     bool presented_ = false;
+    bool keepShown_ = false;
     std::function<void()> redraw_;
 };
 

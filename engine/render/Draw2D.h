@@ -5,6 +5,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+#include <optional>
+
 namespace eng {
 
 struct Quad2D {
@@ -13,6 +15,9 @@ struct Quad2D {
     Vec2 uvMin{0, 0};        ///< texture coordinates of the top-left corner
     Vec2 uvMax{1, 1};
     Color color;             ///< multiplies the texture (white texture when none)
+    /// Set: the colour of the bottom edge, blended from `color` at the top edge (a backdrop's
+    /// gradient drawn without a texture, which a software rasteriser fills several times faster).
+    std::optional<Color> bottomColor;
     TexturePtr texture;      ///< nullptr: plain colour
     Vec4 clip{0, 0, 0, 0};   ///< clip rect (x, y, w, h) in pixels; w==0 means none
     float rotation = 0.0f;   ///< degrees, about the quad's centre (radial widgets, spinners)

@@ -97,8 +97,9 @@ bool GLBackend::Init(int shadowMapSize) {
     sky_.id = Link(Shaders::kSkyVertex, Shaders::kSkyFragment, "sky");
     shadowProgram_ = Link(Shaders::kShadowVertex, Shaders::kShadowFragment, "shadow");
     quadProgram_ = Link(Shaders::kQuadVertex, Shaders::kQuadFragment, "2D");
+    quadPlainProgram_ = Link(Shaders::kQuadVertex, Shaders::kQuadPlainFragment, "2D plain");
     billboardProgram_ = Link(Shaders::kBillboardVertex, Shaders::kBillboardFragment, "billboard");
-    if (!standard_.id || !sky_.id || !shadowProgram_ || !quadProgram_ || !billboardProgram_) return false;
+    if (!standard_.id || !sky_.id || !shadowProgram_ || !quadProgram_ || !quadPlainProgram_ || !billboardProgram_) return false;
 
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     StandardProgram& s = standard_;
@@ -134,6 +135,7 @@ bool GLBackend::Init(int shadowMapSize) {
     shadowViewProj_ = u(shadowProgram_, "uLightViewProj");
     quadScreen_ = u(quadProgram_, "uScreen");
     quadTex_ = u(quadProgram_, "uTex");
+    quadPlainScreen_ = u(quadPlainProgram_, "uScreen");
     bbViewProj_ = u(billboardProgram_, "uViewProj");
     bbRight_ = u(billboardProgram_, "uRight");
     bbUp_ = u(billboardProgram_, "uUp");
@@ -200,7 +202,7 @@ bool GLBackend::Init(int shadowMapSize) {
 
 GLBackend::~GLBackend() {
     if (GpuGarbage::Current() != context_) return;  // the context went first and took everything with it
-    for (GLuint p : {standard_.id, sky_.id, shadowProgram_, quadProgram_, billboardProgram_})
+    for (GLuint p : {standard_.id, sky_.id, shadowProgram_, quadProgram_, quadPlainProgram_, billboardProgram_})
         if (p) glDeleteProgram(p);
     const GLuint buffers[] = {instanceBuffer_, quadVbo_, quadIbo_, bbVbo_};
     glDeleteBuffers(4, buffers);
@@ -638,20 +640,25 @@ void GLBackend::DrawQuads(const Frame& frame, RenderStats& stats) {
         }
         const Vec2 corners[4] = {{q.min.x, q.min.y}, {q.max.x, q.min.y}, {q.max.x, q.max.y}, {q.min.x, q.max.y}};
         const Vec2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+        const Color bottom = q.bottomColor.value_or(q.color);
         for (int k = 0; k < 4; ++k) {
             const Vec2 d = corners[k] - centre;
             // Clockwise on screen (y down) for positive degrees.
             const Vec2 p = centre + Vec2(d.x * c - d.y * sn, d.x * sn + d.y * c);
-            verts.push_back({{p.x, p.y}, {uvs[k].x, uvs[k].y}, {q.color.r, q.color.g, q.color.b, q.color.a}});
+            const Color& col = k < 2 ? q.color : bottom;
+            verts.push_back({{p.x, p.y}, {uvs[k].x, uvs[k].y}, {col.r, col.g, col.b, col.a}});
         }
     }
     EnsureQuadIndices(quadIbo_, quadCapacity_, quads.size());
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(QuadVertex)), verts.data(), GL_STREAM_DRAW);
+    glUseProgram(quadPlainProgram_);
+    glUniform2f(quadPlainScreen_, frame.screen.x, frame.screen.y);
     glUseProgram(quadProgram_);
     glUniform2f(quadScreen_, frame.screen.x, frame.screen.y);
     glUniform1i(quadTex_, 0);
+    GLuint program = quadProgram_;
     glViewport(0, 0, static_cast<GLsizei>(frame.screen.x), static_cast<GLsizei>(frame.screen.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -670,11 +677,15 @@ void GLBackend::DrawQuads(const Frame& frame, RenderStats& stats) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        BindTexture(q.texture.get(), GL_TEXTURE0);
+        // A run without a texture reads none: the same pixels as the white one, fewer steps each.
+        const GLuint wanted = q.texture ? quadProgram_ : quadPlainProgram_;
+        if (wanted != program) glUseProgram(program = wanted);
+        if (q.texture) BindTexture(q.texture.get(), GL_TEXTURE0);
         // An opaque run (a backdrop) is drawn without blending: the same pixels, and a software
         // rasteriser then skips whatever it covers instead of reading it back to blend.
         bool opaque = !q.texture || (q.texture->uploadedOpaque && !q.texture->gpuOnly);
-        for (size_t k = start; k < end && opaque; ++k) opaque = quads[k].color.a >= 1.0f;
+        for (size_t k = start; k < end && opaque; ++k)
+            opaque = quads[k].color.a >= 1.0f && quads[k].bottomColor.value_or(quads[k].color).a >= 1.0f;
         if (opaque) glDisable(GL_BLEND);
         else glEnable(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,

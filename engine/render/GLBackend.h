@@ -54,6 +54,8 @@ private:
     StandardProgram standard_;
     SkyProgram sky_;
     GLuint shadowProgram_ = 0, quadProgram_ = 0, billboardProgram_ = 0;
+    GLuint quadPlainProgram_ = 0;  ///< quads without a texture
+    GLint quadPlainScreen_ = -1;
     GLint shadowViewProj_ = -1, quadScreen_ = -1, quadTex_ = -1, bbViewProj_ = -1, bbRight_ = -1, bbUp_ = -1;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;

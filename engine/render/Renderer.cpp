@@ -5,6 +5,7 @@
 #include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GLBackend.h"
@@ -63,6 +64,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::AttachDisplay(Display* display) {
+    reuse_.Forget();
     if (Display* d = Display::Current(); d && gl_ && d->context() == gl_->context()) d->SetRedrawHook(nullptr);
     gl_.reset();
     if (!display) {
@@ -116,7 +118,19 @@ void Renderer::Render() {
     }
     Plan();
     if (hasGpu()) {
+        const bool hasBillboards = !drawnBillboards_.empty();
+        if (reuseUnchangedFrames && reuse_.Matches(plan_, drawnQuads_, hasBillboards, viewport_, Time::unscaledTime)) {
+            // The window still shows this very picture; the counters stay those of its drawing.
+            const int renderersDrawn = stats_.renderersDrawn;
+            ++drawnStats_.reusedFrames;
+            stats_ = drawnStats_;
+            stats_.renderersDrawn = renderersDrawn;
+            if (Display* d = Display::Current()) d->KeepShown();
+            return;
+        }
         Execute();
+        drawnStats_ = stats_;
+        reuse_.Remember(plan_, drawnQuads_, hasBillboards, viewport_, Time::unscaledTime);
         if (Display* d = Display::Current()) d->MarkDrawn();
     } else {
         drawnQuads_.clear();

@@ -13,6 +13,7 @@
 #include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/FrameReuse.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -37,6 +38,7 @@ struct RenderStats {
     int shadowCasters = 0;    ///< renderers drawn into the shadow map
     int quads2D = 0;
     int billboards = 0;
+    int reusedFrames = 0;     ///< frames in a row that kept the picture drawn before (FrameReuse)
 };
 
 /// One draw of a camera pass: a sub-mesh with a material, for one renderer or an instanced run.
@@ -125,6 +127,9 @@ public:
     /// Headless only: false skips the frame's plan (stats and lastFrame stay empty), for runs that
     /// only simulate, such as the app's headless bot; visibility queries work either way.
     bool planWhenHeadless = true;
+    /// A frame of nothing but clears and 2D quads that equals the last one drawn is not drawn
+    /// again, and the display is not swapped: the window keeps showing it (FrameReuse).
+    bool reuseUnchangedFrames = true;
 
     // --- Used by Draw2D / Billboards. ---
     void QueueQuad(const Quad2D& q) { quads_.push_back(q); }
@@ -145,6 +150,8 @@ private:
     std::unique_ptr<GLBackend> gl_;
     Vec2 viewport_;
     RenderStats stats_;
+    RenderStats drawnStats_;   ///< of the last frame really drawn
+    FrameReuse reuse_;
     FramePlan plan_;
     std::vector<Quad2D> quads_, drawnQuads_;
     std::vector<Billboard> billboards_, drawnBillboards_;

@@ -205,6 +205,15 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUV) * vColor; }
 )";
 
+// Untextured quads (plain panels, gradient backdrops): no texture read per pixel.
+const char* const kQuadPlainFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 const char* const kBillboardVertex = R"(#version 300 es
 layout(location = 0) in vec3 aCenter;
 layout(location = 1) in vec2 aCorner;

@@ -11,6 +11,7 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
+extern const char* const kQuadPlainFragment;
 extern const char* const kBillboardVertex;
 extern const char* const kBillboardFragment;
 

@@ -27,6 +27,17 @@ void Image::AddPart(const UiElement& e, const ScreenRect& r, Vec2 a, Vec2 b, std
     q.uvMax = sprite.uvMin + b * uvSpan;
     q.color = drawColor();
     q.texture = sprite.texture;
+    if (sprite.verticalGradient) {
+        // The strip's colours at this part's top and bottom edges, on the quad's corners.
+        const Color tint = q.color;
+        auto at = [&](float v) {
+            const Color c = Color::Lerp(sprite.gradientTop, sprite.gradientBottom, v);
+            return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
+        };
+        q.color = at(q.uvMin.y);
+        q.bottomColor = at(q.uvMax.y);
+        q.texture = nullptr;
+    }
     ApplyClip(e, q);
     out.push_back(std::move(q));
 }

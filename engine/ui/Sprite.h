@@ -13,6 +13,10 @@ struct Sprite {
     Vec2 uvMax{1, 1};                ///< bottom-right
     Vec4 border{0, 0, 0, 0};         ///< left, bottom, right, top, in texture pixels; kept unscaled when sliced
     float pixelsPerUnit = 1.0f;      ///< texture pixels per canvas unit for the border; default 1
+    /// The texture is a vertical blend from gradientTop to gradientBottom (Sprites::Gradient): an
+    /// image draws it with those colours at its corners instead of sampling the texture.
+    bool verticalGradient = false;
+    Color gradientTop, gradientBottom;
 
     explicit operator bool() const { return texture != nullptr; }
     bool hasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }

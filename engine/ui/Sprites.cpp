@@ -89,6 +89,9 @@ Sprite Gradient(Color top, Color bottom) {
         s.texture = std::make_shared<Texture>(1, h, std::move(px));
         s.texture->repeat = false;
         s.texture->mipmaps = false;  // a 64-pixel strip is only ever stretched
+        s.verticalGradient = true;
+        s.gradientTop = top;
+        s.gradientBottom = bottom;
         return s;
     });
 }

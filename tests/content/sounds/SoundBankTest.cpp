@@ -45,6 +45,20 @@ TEST(SoundBank, EveryNamedClipExistsWithASensibleLength) {
     }
 }
 
+TEST(SoundBank, PreparedOnAWorkerItIsTheOneBankEveryCallerGets) {
+    // The splash starts the synthesis early; whoever asks first waits for it, and no second bank
+    // is ever made (asking again, or preparing again, gives the same clips).
+    SoundBank::Prepare();
+    const SoundBank& bank = SoundBank::Get();
+    SoundBank::Prepare();
+    EXPECT_EQ(&SoundBank::Get(), &bank);
+    EXPECT_EQ(bank.Names().size(), 21u);
+    const eng::AudioClipRef coin = bank.Clip(SoundBank::kCoin);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_GT(Peak(*coin), 0.05f) << "made whole before Get returned";
+    EXPECT_EQ(SoundBank::Get().Clip(SoundBank::kCoin), coin);
+}
+
 TEST(SoundBank, MusicLoopsJoinWithoutAJump) {
     for (const char* name : {SoundBank::kRobotMusic, SoundBank::kCarMusic, SoundBank::kBusMusic, SoundBank::kSpaceShipMusic}) {
         const auto& d = SoundBank::Get().Clip(name)->data();

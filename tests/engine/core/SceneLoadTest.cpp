@@ -93,4 +93,58 @@ TEST_F(SceneLoad, AnUnknownBackgroundLoadFinishesAtOnceWithItsErrorAndTheLoadUnd
     EXPECT_NE(eng::GameObject::Find("MenuRoot"), nullptr);
 }
 
+TEST_F(SceneLoad, LoadingAHeldSceneFinishesItsBuildInsteadOfBuildingItAgain) {
+    // A splash builds the menu ahead, held back; its own LoadScene of the menu then activates
+    // that build. A load of the same scene that is not held, or of another scene, starts afresh.
+    struct Case {
+        const char* story;
+        bool held;
+        const char* loaded;  // the scene LoadScene asks for
+        int builds;          // times the menu's builder ran in all
+        int stepsRun;        // the menu's steps run in all
+    };
+    const Case cases[] = {
+        {"held, then loaded by name: the build goes on", true, "Menu", 1, 4},
+        {"not held: the newer load builds again", false, "Menu", 2, 4 + 2},
+        {"held, then another scene: the held build goes", true, "Other", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        Restart();
+        int builds = 0, steps = 0;
+        eng::SceneManager::RegisterScene("Menu", 1, [&](eng::SceneBuild& build) {
+            ++builds;
+            for (int i = 0; i < 4; ++i)
+                build.Step([&steps, i] {
+                    ++steps;
+                    eng::GameObject::Create("Piece" + std::to_string(i));
+                });
+        });
+        eng::SceneManager::RegisterScene("Other", 2, [](eng::SceneBuild& build) {
+            build.Step([] { eng::GameObject::Create("OtherRoot"); });
+        });
+        eng::SceneManager::SetBackgroundBudget(0);  // one step a frame
+        auto ahead = eng::SceneManager::LoadSceneAsync("Menu");
+        ahead->allowSceneActivation = !c.held;
+        Tick(2);  // two of the four steps built
+        ASSERT_EQ(steps, 2);
+        ASSERT_FALSE(ahead->isDone);
+        eng::SceneManager::LoadScene(c.loaded);
+        Tick();
+        EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), c.loaded);
+        EXPECT_EQ(builds, c.builds);
+        EXPECT_EQ(steps, c.stepsRun);
+        EXPECT_EQ(ahead->isDone, c.held && std::string(c.loaded) == "Menu") << "the held load is the one that finished";
+        if (std::string(c.loaded) == "Menu") {
+            for (int i = 0; i < 4; ++i) EXPECT_NE(eng::GameObject::Find("Piece" + std::to_string(i)), nullptr) << i;
+            int pieces = 0;
+            for (eng::GameObject* root : eng::SceneManager::GetActiveScene().GetRootGameObjects())
+                pieces += root->name.rfind("Piece", 0) == 0;
+            EXPECT_EQ(pieces, 4) << "one of each piece: nothing was built twice into the scene";
+        } else {
+            EXPECT_EQ(eng::GameObject::Find("Piece0"), nullptr) << "what the held load built went with it";
+        }
+    }
+}
+
 }  // namespace

@@ -50,6 +50,34 @@ TEST_F(ImageQuads, LinearFillsCoverTheirShareFromTheirOrigin) {
     EXPECT_NEAR(Area(Quads()), 400 * 200, 0.5f);
 }
 
+// A gradient backdrop is drawn from colours at its corners, tinted like any sprite: a vertical
+// fill shows the part of the blend it covers.
+TEST_F(ImageQuads, AGradientGoesOutAsCornerColoursWithoutItsStrip) {
+    image->sprite = Sprites::Gradient({1.0f, 0.5f, 0.0f, 1.0f}, {0.0f, 0.5f, 1.0f, 1.0f});
+    image->color = {1.0f, 1.0f, 1.0f, 0.5f};
+    auto q = Quads();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_FALSE(q[0].texture) << "no texture read per pixel";
+    ASSERT_TRUE(q[0].bottomColor.has_value());
+    EXPECT_EQ(q[0].color, Color(1.0f, 0.5f, 0.0f, 0.5f));
+    EXPECT_EQ(*q[0].bottomColor, Color(0.0f, 0.5f, 1.0f, 0.5f));
+
+    image->type = ImageType::Filled;
+    image->fillMethod = FillMethod::Vertical;
+    image->fillAmount = 0.25f;  // the bottom quarter
+    q = Quads();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_NEAR(q[0].color.r, 0.25f, 1e-5f) << "three quarters of the way down the blend";
+    EXPECT_NEAR(q[0].color.b, 0.75f, 1e-5f);
+    EXPECT_NEAR(q[0].bottomColor->b, 1.0f, 1e-5f);
+
+    image->sprite = Sprites::Circle();
+    q = Quads();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_TRUE(q[0].texture) << "other sprites keep their texture";
+    EXPECT_FALSE(q[0].bottomColor.has_value());
+}
+
 // Share of the rect a radial sweep encloses: whole quarters, plus the triangle-like part of the
 // last one cut by the sweep line (measured in the rect's normalised space, as the image draws).
 float RadialShare(float fill) {
