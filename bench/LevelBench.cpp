@@ -4,6 +4,8 @@
 // the level's load, the first with no navigation-mesh file (a bake) and then reading the file;
 // the frame drawn offscreen at 1280x720 with ten enemies; and the cold start from entering main to
 // the menu's first drawn frame. Prints each figure beside its goal, and per-enemy costs.
+// `bench_LevelBench --loads N` loads the level N times in one process (headless) and prints each
+// load and the memory high-water mark; `--loads-from-menu N` opens the menu first, as the game does.
 // `bench_LevelBench --cold-start` measures the cold start alone (for timing the whole process);
 // it keeps its data folder, so its first run is a first launch (the splash bakes the city's
 // navigation mesh) and the runs after it are a returning player's (the mesh is read).
@@ -168,6 +170,35 @@ int RunHeadless(const std::filesystem::path& data, int enemies) {
     return 0;
 }
 
+/// The level loaded `loads` times over in one process with no window, each load timed from the
+/// request to its first frame (a second load must cost what the first did, or less, and show the
+/// same city), then the memory high-water mark. With `fromMenu` the menu is opened first, as the
+/// game does: what the menu already made (the sound bank, the font) is then not the level's cost.
+/// Prints "loads <s> <s> ... peak <MB>".
+int RunLoads(const std::filesystem::path& data, int loads, bool fromMenu) {
+    eng::Engine engine(eng::EngineConfig{true, 7, data});
+    app::RegisterScenes();
+    eng::PlayerPrefs::SetInt("TutorialLevel", 1);
+    if (fromMenu) {
+        eng::SceneManager::LoadScene("MAINMENU");
+        if (!RunUntil(engine, [] { return game::MainMenuManager::instance != nullptr; }, 30)) return 1;
+        for (int f = 0; f < 30; ++f) Frame(engine);
+    }
+    game::MainMenuManager::modeIndex = 0;
+    game::MainMenuManager::LevelNum = 0;
+    std::printf("loads");
+    for (int i = 0; i < loads; ++i) {
+        const auto start = Clock::now();
+        eng::SceneManager::LoadScene("GamePlayBackUp");
+        Frame(engine);  // the old scene goes and the level is built
+        if (!RunUntil(engine, [] { return game::MainManager::instance != nullptr; }, 30)) return 1;
+        std::printf(" %f", Seconds(start));
+        for (int f = 0; f < 30; ++f) Frame(engine);  // a moment of the opening between loads
+    }
+    std::printf(" peak %f\n", PeakResidentMb());
+    return 0;
+}
+
 /// Runs this program again with --headless-only for `enemies` and reads its figures. The data
 /// folder is shared between runs, so only the first finds no navigation-mesh file.
 bool MeasureHeadlessApart(HeadlessRun& run) {
@@ -188,18 +219,20 @@ bool MeasureHeadlessApart(HeadlessRun& run) {
 int main(int argc, char** argv) {
     const bool headlessOnly = argc > 1 && std::string(argv[1]) == "--headless-only";
     const bool coldStartOnly = argc > 1 && std::string(argv[1]) == "--cold-start";
+    const bool loadsFromMenu = argc > 1 && std::string(argv[1]) == "--loads-from-menu";
+    const bool loadsOnly = loadsFromMenu || (argc > 1 && std::string(argv[1]) == "--loads");
     std::vector<int> counts;
-    for (int i = headlessOnly || coldStartOnly ? 2 : 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+    for (int i = headlessOnly || coldStartOnly || loadsOnly ? 2 : 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
     if (counts.empty()) counts = {0, 10, 30, 100};
     const auto launch = Clock::now();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::filesystem::path headlessData = std::filesystem::temp_directory_path() / "ironshift-levelbench-headless";
     const std::filesystem::path data =
-        headlessOnly   ? headlessData
+        headlessOnly || loadsOnly ? headlessData
         : coldStartOnly ? std::filesystem::temp_directory_path() / "ironshift-levelbench-coldstart"
                         : std::filesystem::temp_directory_path() / "ironshift-levelbench";
-    if (!headlessOnly && !coldStartOnly) {
+    if (!headlessOnly && !coldStartOnly && !loadsOnly) {
         std::filesystem::remove_all(data);
         std::filesystem::remove_all(headlessData);
     }
@@ -209,8 +242,8 @@ int main(int argc, char** argv) {
     eng::Log::SetLevel(eng::LogLevel::Warning);
     app::RegisterSettingDefaults();
     eng::PlayerPrefs::Open(data);
-    if (headlessOnly) {
-        const int rc = RunHeadless(data, counts.front());
+    if (headlessOnly || loadsOnly) {
+        const int rc = loadsOnly ? RunLoads(data, argc > 2 ? std::max(1, std::atoi(argv[2])) : 3, loadsFromMenu) : RunHeadless(data, counts.front());
         eng::PlayerPrefs::Close();
         return rc;
     }

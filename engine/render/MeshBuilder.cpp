@@ -368,6 +368,16 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Color& tint, const Mat4
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Reserve(int vertices, int indices) {
+    const size_t v = mesh_.positions.size() + static_cast<size_t>(std::max(vertices, 0));
+    mesh_.positions.reserve(v);
+    mesh_.normals.reserve(v);
+    mesh_.colors.reserve(v);
+    mesh_.uvs.reserve(v);
+    mesh_.indices.reserve(mesh_.indices.size() + static_cast<size_t>(std::max(indices, 0)));
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::NewSubMesh() {
     const uint32_t end = static_cast<uint32_t>(mesh_.indices.size());
     subs_.push_back({subStart_, end - subStart_});
@@ -389,6 +399,13 @@ MeshPtr MeshBuilder::Build(std::string name) {
     out->uvs = std::move(mesh_.uvs);
     out->indices = std::move(mesh_.indices);
     out->submeshes = std::move(mesh_.submeshes);
+    // The arrays grew by doubling; a mesh lives as long as its scene, so it keeps no spare room
+    // (a quarter of a city's geometry was capacity never used).
+    out->positions.shrink_to_fit();
+    out->normals.shrink_to_fit();
+    out->colors.shrink_to_fit();
+    out->uvs.shrink_to_fit();
+    out->indices.shrink_to_fit();
     out->MarkDirty();
     mesh_.name.clear();
     mesh_.submeshes.clear();

@@ -57,6 +57,8 @@ public:
 
     /// Ends the current sub-mesh; later parts are drawn with the next material slot.
     MeshBuilder& NewSubMesh();
+    /// Room for this many more vertices and indices, so a builder of known size grows once.
+    MeshBuilder& Reserve(int vertices, int indices);
     /// Vertices added so far.
     int vertexCount() const { return static_cast<int>(mesh_.positions.size()); }
 
