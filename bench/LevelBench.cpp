@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,6 +66,14 @@ bool RunUntil(eng::Engine& engine, const std::function<bool()>& done, double sec
         Frame(engine);
     }
     return done();
+}
+
+/// Processor time this thread has used, in seconds: on a shared machine a load's wall time
+/// includes the time other processes held the core, this does not.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 /// Resident-set high-water mark of this process in MB (Linux), or -1.
@@ -174,7 +183,7 @@ int RunHeadless(const std::filesystem::path& data, int enemies) {
 /// request to its first frame (a second load must cost what the first did, or less, and show the
 /// same city), then the memory high-water mark. With `fromMenu` the menu is opened first, as the
 /// game does: what the menu already made (the sound bank, the font) is then not the level's cost.
-/// Prints "loads <s> <s> ... peak <MB>".
+/// Prints "loads <s> <s> ... peak <MB> cpu <s> <s> ...", the last the main thread's processor time.
 int RunLoads(const std::filesystem::path& data, int loads, bool fromMenu) {
     eng::Engine engine(eng::EngineConfig{true, 7, data});
     app::RegisterScenes();
@@ -186,32 +195,56 @@ int RunLoads(const std::filesystem::path& data, int loads, bool fromMenu) {
     }
     game::MainMenuManager::modeIndex = 0;
     game::MainMenuManager::LevelNum = 0;
-    std::printf("loads");
+    std::vector<double> wall, cpu;
     for (int i = 0; i < loads; ++i) {
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         eng::SceneManager::LoadScene("GamePlayBackUp");
         Frame(engine);  // the old scene goes and the level is built
         if (!RunUntil(engine, [] { return game::MainManager::instance != nullptr; }, 30)) return 1;
-        std::printf(" %f", Seconds(start));
+        wall.push_back(Seconds(start));
+        cpu.push_back(ThreadCpuSeconds() - cpuStart);
         for (int f = 0; f < 30; ++f) Frame(engine);  // a moment of the opening between loads
     }
-    std::printf(" peak %f\n", PeakResidentMb());
+    std::printf("loads");
+    for (double s : wall) std::printf(" %f", s);
+    std::printf(" peak %f cpu", PeakResidentMb());
+    for (double s : cpu) std::printf(" %f", s);
+    std::printf("\n");
     return 0;
+}
+
+/// Runs this program again with `arguments` and hands each line it prints to `read`, which says
+/// whether the line held its figures; true when the run succeeded and one did.
+bool RunApart(const std::string& arguments, const std::function<bool(const char*)>& read) {
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " + arguments;
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) return false;
+    char line[512];
+    bool found = false;
+    while (std::fgets(line, sizeof line, child)) found = read(line) || found;
+    return pclose(child) == 0 && found;
 }
 
 /// Runs this program again with --headless-only for `enemies` and reads its figures. The data
 /// folder is shared between runs, so only the first finds no navigation-mesh file.
 bool MeasureHeadlessApart(HeadlessRun& run) {
-    const std::string command =
-        std::filesystem::read_symlink("/proc/self/exe").string() + " --headless-only " + std::to_string(run.enemies);
-    FILE* child = popen(command.c_str(), "r");
-    if (!child) return false;
-    char line[256];
-    bool found = false;
-    while (std::fgets(line, sizeof line, child))
-        if (std::sscanf(line, "headless %lf %lf %lf %lf", &run.load, &run.frame.mean, &run.frame.worst, &run.peakMb) == 4)
-            found = true;
-    return pclose(child) == 0 && found;
+    return RunApart("--headless-only " + std::to_string(run.enemies), [&](const char* line) {
+        return std::sscanf(line, "headless %lf %lf %lf %lf", &run.load, &run.frame.mean, &run.frame.worst, &run.peakMb) == 4;
+    });
+}
+
+/// What `--loads-from-menu 2` measured in a process of its own: the level's first load after the
+/// menu (what a returning player waits through) and a second one over it (Restart, Next).
+struct MenuLoads {
+    double first = 0, again = 0, firstCpu = 0, againCpu = 0, peakMb = -1;
+};
+
+bool MeasureLoadsFromMenu(MenuLoads& out) {
+    return RunApart("--loads-from-menu 2", [&](const char* line) {
+        return std::sscanf(line, "loads %lf %lf peak %lf cpu %lf %lf", &out.first, &out.again, &out.peakMb, &out.firstCpu,
+                           &out.againCpu) == 5;
+    });
 }
 
 }  // namespace
@@ -314,6 +347,8 @@ int main(int argc, char** argv) {
         }
         runs.push_back(run);
     }
+    MenuLoads fromMenu;
+    const bool menuMeasured = MeasureLoadsFromMenu(fromMenu);  // the navmesh file is there by now
     std::filesystem::remove_all(headlessData);
     const HeadlessRun* ten = nullptr;
     const HeadlessRun* none = nullptr;
@@ -336,6 +371,10 @@ int main(int argc, char** argv) {
     if (runs.size() > 1)
         std::printf("                      %.3f s reading the navmesh file (%.2fx the first)   goal < 0.25 s\n",
                     cachedLoad, cachedLoad / runs.front().load);
+    if (menuMeasured)
+        std::printf("                      %.3f s after the menu (%.3f s of processor time), %.3f s loaded again over\n"
+                    "                      itself (%.3f s); %.0f MB peak with the menu's scene still up during the load\n",
+                    fromMenu.first, fromMenu.firstCpu, fromMenu.again, fromMenu.againCpu, fromMenu.peakMb);
     const double headlessTen = ten ? ten->frame.mean : runs.front().frame.mean;
     std::printf("level, drawn 1280x720: %.2f ms a frame (worst %.2f ms), %.2fx the headless frame with 10 enemies\n",
                 drawn.mean * 1e3, drawn.worst * 1e3, drawn.mean / headlessTen);

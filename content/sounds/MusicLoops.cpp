@@ -55,9 +55,9 @@ void Note(std::vector<float>& out, int start, float seconds, float hz, int wave,
         });
     };
     switch (wave) {
-        case 0: render(Osc<0>); break;
-        case 1: render(Osc<1>); break;
-        default: render(Osc<2>); break;
+        case 0: render([](float phase) { return Osc<0>(phase); }); break;
+        case 1: render([](float phase) { return Osc<1>(phase); }); break;
+        default: render([](float phase) { return Osc<2>(phase); }); break;
     }
 }
 
