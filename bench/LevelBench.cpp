@@ -4,6 +4,8 @@
 // the level's load, the first with no navigation-mesh file (a bake) and then reading the file;
 // the frame drawn offscreen at 1280x720 with ten enemies; and the cold start from entering main to
 // the menu's first drawn frame. Prints each figure beside its goal, and per-enemy costs.
+// `bench_LevelBench --loads N` loads the level N times in one process (headless) and prints each
+// load and the memory high-water mark; `--loads-from-menu N` opens the menu first, as the game does.
 // `bench_LevelBench --cold-start` measures the cold start alone (for timing the whole process);
 // it keeps its data folder, so its first run is a first launch (the splash bakes the city's
 // navigation mesh) and the runs after it are a returning player's (the mesh is read).
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,6 +66,14 @@ bool RunUntil(eng::Engine& engine, const std::function<bool()>& done, double sec
         Frame(engine);
     }
     return done();
+}
+
+/// Processor time this thread has used, in seconds: on a shared machine a load's wall time
+/// includes the time other processes held the core, this does not.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 /// Resident-set high-water mark of this process in MB (Linux), or -1.
@@ -168,19 +179,72 @@ int RunHeadless(const std::filesystem::path& data, int enemies) {
     return 0;
 }
 
+/// The level loaded `loads` times over in one process with no window, each load timed from the
+/// request to its first frame (a second load must cost what the first did, or less, and show the
+/// same city), then the memory high-water mark. With `fromMenu` the menu is opened first, as the
+/// game does: what the menu already made (the sound bank, the font) is then not the level's cost.
+/// Prints "loads <s> <s> ... peak <MB> cpu <s> <s> ...", the last the main thread's processor time.
+int RunLoads(const std::filesystem::path& data, int loads, bool fromMenu) {
+    eng::Engine engine(eng::EngineConfig{true, 7, data});
+    app::RegisterScenes();
+    eng::PlayerPrefs::SetInt("TutorialLevel", 1);
+    if (fromMenu) {
+        eng::SceneManager::LoadScene("MAINMENU");
+        if (!RunUntil(engine, [] { return game::MainMenuManager::instance != nullptr; }, 30)) return 1;
+        for (int f = 0; f < 30; ++f) Frame(engine);
+    }
+    game::MainMenuManager::modeIndex = 0;
+    game::MainMenuManager::LevelNum = 0;
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < loads; ++i) {
+        const auto start = Clock::now();
+        const double cpuStart = ThreadCpuSeconds();
+        eng::SceneManager::LoadScene("GamePlayBackUp");
+        Frame(engine);  // the old scene goes and the level is built
+        if (!RunUntil(engine, [] { return game::MainManager::instance != nullptr; }, 30)) return 1;
+        wall.push_back(Seconds(start));
+        cpu.push_back(ThreadCpuSeconds() - cpuStart);
+        for (int f = 0; f < 30; ++f) Frame(engine);  // a moment of the opening between loads
+    }
+    std::printf("loads");
+    for (double s : wall) std::printf(" %f", s);
+    std::printf(" peak %f cpu", PeakResidentMb());
+    for (double s : cpu) std::printf(" %f", s);
+    std::printf("\n");
+    return 0;
+}
+
+/// Runs this program again with `arguments` and hands each line it prints to `read`, which says
+/// whether the line held its figures; true when the run succeeded and one did.
+bool RunApart(const std::string& arguments, const std::function<bool(const char*)>& read) {
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " + arguments;
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) return false;
+    char line[512];
+    bool found = false;
+    while (std::fgets(line, sizeof line, child)) found = read(line) || found;
+    return pclose(child) == 0 && found;
+}
+
 /// Runs this program again with --headless-only for `enemies` and reads its figures. The data
 /// folder is shared between runs, so only the first finds no navigation-mesh file.
 bool MeasureHeadlessApart(HeadlessRun& run) {
-    const std::string command =
-        std::filesystem::read_symlink("/proc/self/exe").string() + " --headless-only " + std::to_string(run.enemies);
-    FILE* child = popen(command.c_str(), "r");
-    if (!child) return false;
-    char line[256];
-    bool found = false;
-    while (std::fgets(line, sizeof line, child))
-        if (std::sscanf(line, "headless %lf %lf %lf %lf", &run.load, &run.frame.mean, &run.frame.worst, &run.peakMb) == 4)
-            found = true;
-    return pclose(child) == 0 && found;
+    return RunApart("--headless-only " + std::to_string(run.enemies), [&](const char* line) {
+        return std::sscanf(line, "headless %lf %lf %lf %lf", &run.load, &run.frame.mean, &run.frame.worst, &run.peakMb) == 4;
+    });
+}
+
+/// What `--loads-from-menu 2` measured in a process of its own: the level's first load after the
+/// menu (what a returning player waits through) and a second one over it (Restart, Next).
+struct MenuLoads {
+    double first = 0, again = 0, firstCpu = 0, againCpu = 0, peakMb = -1;
+};
+
+bool MeasureLoadsFromMenu(MenuLoads& out) {
+    return RunApart("--loads-from-menu 2", [&](const char* line) {
+        return std::sscanf(line, "loads %lf %lf peak %lf cpu %lf %lf", &out.first, &out.again, &out.peakMb, &out.firstCpu,
+                           &out.againCpu) == 5;
+    });
 }
 
 }  // namespace
@@ -188,18 +252,20 @@ bool MeasureHeadlessApart(HeadlessRun& run) {
 int main(int argc, char** argv) {
     const bool headlessOnly = argc > 1 && std::string(argv[1]) == "--headless-only";
     const bool coldStartOnly = argc > 1 && std::string(argv[1]) == "--cold-start";
+    const bool loadsFromMenu = argc > 1 && std::string(argv[1]) == "--loads-from-menu";
+    const bool loadsOnly = loadsFromMenu || (argc > 1 && std::string(argv[1]) == "--loads");
     std::vector<int> counts;
-    for (int i = headlessOnly || coldStartOnly ? 2 : 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+    for (int i = headlessOnly || coldStartOnly || loadsOnly ? 2 : 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
     if (counts.empty()) counts = {0, 10, 30, 100};
     const auto launch = Clock::now();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::filesystem::path headlessData = std::filesystem::temp_directory_path() / "ironshift-levelbench-headless";
     const std::filesystem::path data =
-        headlessOnly   ? headlessData
+        headlessOnly || loadsOnly ? headlessData
         : coldStartOnly ? std::filesystem::temp_directory_path() / "ironshift-levelbench-coldstart"
                         : std::filesystem::temp_directory_path() / "ironshift-levelbench";
-    if (!headlessOnly && !coldStartOnly) {
+    if (!headlessOnly && !coldStartOnly && !loadsOnly) {
         std::filesystem::remove_all(data);
         std::filesystem::remove_all(headlessData);
     }
@@ -209,8 +275,8 @@ int main(int argc, char** argv) {
     eng::Log::SetLevel(eng::LogLevel::Warning);
     app::RegisterSettingDefaults();
     eng::PlayerPrefs::Open(data);
-    if (headlessOnly) {
-        const int rc = RunHeadless(data, counts.front());
+    if (headlessOnly || loadsOnly) {
+        const int rc = loadsOnly ? RunLoads(data, argc > 2 ? std::max(1, std::atoi(argv[2])) : 3, loadsFromMenu) : RunHeadless(data, counts.front());
         eng::PlayerPrefs::Close();
         return rc;
     }
@@ -281,6 +347,8 @@ int main(int argc, char** argv) {
         }
         runs.push_back(run);
     }
+    MenuLoads fromMenu;
+    const bool menuMeasured = MeasureLoadsFromMenu(fromMenu);  // the navmesh file is there by now
     std::filesystem::remove_all(headlessData);
     const HeadlessRun* ten = nullptr;
     const HeadlessRun* none = nullptr;
@@ -303,6 +371,10 @@ int main(int argc, char** argv) {
     if (runs.size() > 1)
         std::printf("                      %.3f s reading the navmesh file (%.2fx the first)   goal < 0.25 s\n",
                     cachedLoad, cachedLoad / runs.front().load);
+    if (menuMeasured)
+        std::printf("                      %.3f s after the menu (%.3f s of processor time), %.3f s loaded again over\n"
+                    "                      itself (%.3f s); %.0f MB peak with the menu's scene still up during the load\n",
+                    fromMenu.first, fromMenu.firstCpu, fromMenu.again, fromMenu.againCpu, fromMenu.peakMb);
     const double headlessTen = ten ? ten->frame.mean : runs.front().frame.mean;
     std::printf("level, drawn 1280x720: %.2f ms a frame (worst %.2f ms), %.2fx the headless frame with 10 enemies\n",
                 drawn.mean * 1e3, drawn.worst * 1e3, drawn.mean / headlessTen);

@@ -13,26 +13,61 @@ using eng::Vec3;
 
 constexpr int kPoleSegments = 6;
 
-/// The near props and their far copy, built side by side.
+/// The parts props are made of, each built once per run of the game and copied in by pose: a
+/// city has thousands of lamps and trees, and copying a finished part costs a fraction of
+/// building it again. Each stands where its prop's foot is the origin.
+struct PropParts {
+    eng::MeshPtr pole, arm, head;        // street light: pole, arm (turned with the light), lit head
+    eng::MeshPtr trunk, crown, farCrown; // tree of scale 1
+};
+
+const PropParts& Parts() {
+    static const PropParts parts = [] {
+        PropParts p;
+        using eng::MeshBuilder;
+        p.pole = MeshBuilder().Cylinder(0.12f, 7.0f, CityPalette::kPole, eng::Pose({0, 3.5f, 0}), kPoleSegments).Build("LampPole");
+        p.arm = MeshBuilder().Box({0.15f, 0.15f, 2.0f}, CityPalette::kPole, eng::Pose({0, 7.0f, 1.0f})).Build("LampArm");
+        p.head = MeshBuilder().Box({0.5f, 0.2f, 0.8f}, Color::White(), eng::Pose({0, 6.85f, 1.8f})).Build("LampHead");
+        p.trunk = MeshBuilder().Cylinder(0.25f, 3.0f, CityPalette::kTrunk, eng::Pose({0, 1.5f, 0}), kPoleSegments).Build("TreeTrunk");
+        const eng::Mat4 crown = eng::Pose({0, 4.2f, 0}, {0, 0, 0}, {1, 0.85f, 1});
+        p.crown = MeshBuilder().Sphere(2.0f, CityPalette::kLeaves, crown, 8, 5).Build("TreeCrown");
+        p.farCrown = MeshBuilder().Sphere(2.0f, CityPalette::kLeaves, crown, 4, 3).Build("TreeCrownFar");
+        return p;
+    }();
+    return parts;
+}
+
+/// One prop of a block, planned before any geometry is made so the meshes are sized once.
+struct Prop {
+    enum class Kind { Light, Tree, Bench, Planter } kind;
+    Vec3 foot;
+    float yaw = 0;    ///< degrees (lights, benches)
+    float scale = 1;  ///< trees
+};
+
+/// The near props, their far copy and the lamp heads, built side by side. Their materials are
+/// untextured (vertex colours), so they keep no texture coordinates.
 struct PropBuilders {
-    eng::MeshBuilder props, glow;        // near
-    eng::MeshBuilder farProps, farGlow;  // far
+    PropBuilders() {
+        for (eng::MeshBuilder* b : {&props, &farProps, &glow}) b->WithoutUvs();
+    }
+    eng::MeshBuilder props, farProps, glow;
 };
 
 void StreetLight(PropBuilders& b, const Vec3& foot, float facingYaw) {
-    b.props.Cylinder(0.12f, 7.0f, CityPalette::kPole, eng::Pose(foot + Vec3(0, 3.5f, 0)), kPoleSegments);
-    const Vec3 arm = eng::Pose({0, 0, 0}, {0, facingYaw, 0}) * eng::Vec4(0, 0, 1.0f, 0);
-    b.props.Box({0.15f, 0.15f, 2.0f}, CityPalette::kPole, eng::Pose(foot + Vec3(0, 7.0f, 0) + arm, {0, facingYaw, 0}));
-    const eng::Mat4 head = eng::Pose(foot + Vec3(0, 6.85f, 0) + arm * 1.8f, {0, facingYaw, 0});
-    b.glow.Box({0.5f, 0.2f, 0.8f}, Color::White(), head);
-    b.farGlow.Box({0.5f, 0.2f, 0.8f}, Color::White(), head);  // the lit heads still dot the streets at night
+    const PropParts& parts = Parts();
+    b.props.Append(*parts.pole, Color::White(), eng::Pose(foot));
+    const eng::Mat4 turned = eng::Pose(foot, {0, facingYaw, 0});
+    b.props.Append(*parts.arm, Color::White(), turned);
+    b.glow.Append(*parts.head, Color::White(), turned);  // seen from afar too: they dot the streets at night
 }
 
 void Tree(PropBuilders& b, const Vec3& foot, float scale) {
-    b.props.Cylinder(0.25f * scale, 3.0f * scale, CityPalette::kTrunk, eng::Pose(foot + Vec3(0, 1.5f * scale, 0)), kPoleSegments);
-    const eng::Mat4 crown = eng::Pose(foot + Vec3(0, 4.2f * scale, 0), {0, 0, 0}, {1, 0.85f, 1});
-    b.props.Sphere(2.0f * scale, CityPalette::kLeaves, crown, 8, 5);
-    b.farProps.Sphere(2.0f * scale, CityPalette::kLeaves, crown, 4, 3);
+    const PropParts& parts = Parts();
+    const eng::Mat4 pose = eng::Pose(foot, {0, 0, 0}, Vec3(scale));
+    b.props.Append(*parts.trunk, Color::White(), pose);
+    b.props.Append(*parts.crown, Color::White(), pose);
+    b.farProps.Append(*parts.farCrown, Color::White(), pose);
 }
 
 void Bench(eng::MeshBuilder& props, const Vec3& foot, float yaw) {  // too small to keep far off
@@ -41,15 +76,18 @@ void Bench(eng::MeshBuilder& props, const Vec3& foot, float yaw) {  // too small
     props.Box({2.0f, 0.5f, 0.1f}, CityPalette::kBench, eng::Pose(foot + back, {0, yaw, 0}));
 }
 
+void Planter(PropBuilders& b, const Vec3& foot) {
+    const eng::Mat4 pose = eng::Pose(foot + Vec3(0, 0.4f, 0));
+    b.props.Box({2.5f, 0.8f, 2.5f}, CityPalette::kKerb, pose);
+    b.farProps.Box({2.5f, 0.8f, 2.5f}, CityPalette::kKerb, pose);
+}
+
 /// Lamps along the four sides of the sidewalk, heads leaning over the road.
-void Lamps(PropBuilders& builders, const CityLayout& city, const CityBlock& b, std::vector<Vec3>& feet) {
+void Lamps(std::vector<Prop>& props, const CityLayout& city, const CityBlock& b) {
     const CityTuning& t = city.tuning;
     const float y = t.sidewalkHeight, inset = 0.8f;
     const Vec2 lo = b.kerb.min + Vec2(inset), hi = b.kerb.max - Vec2(inset);
-    auto light = [&](const Vec3& foot, float yaw) {
-        StreetLight(builders, foot, yaw);
-        feet.push_back(foot);
-    };
+    auto light = [&](const Vec3& foot, float yaw) { props.push_back({Prop::Kind::Light, foot, yaw}); };
     for (float x = lo.x + t.streetLightSpacing * 0.5f; x < hi.x; x += t.streetLightSpacing) {
         light({x, y, lo.y}, 180.0f);
         light({x, y, hi.y}, 0.0f);
@@ -58,6 +96,100 @@ void Lamps(PropBuilders& builders, const CityLayout& city, const CityBlock& b, s
         light({lo.x, y, z}, 270.0f);
         light({hi.x, y, z}, 90.0f);
     }
+}
+
+/// Every prop of a block in the order it is built, from the city's seed and the block's index;
+/// fills the plaza's open spots.
+std::vector<Prop> PlanProps(const CityLayout& city, int blockIndex, std::vector<Vec3>& plazaSpots) {
+    const CityTuning& t = city.tuning;
+    const CityBlock& block = city.blocks[static_cast<size_t>(blockIndex)];
+    std::mt19937 rng(t.seed * 2654435761u + static_cast<uint32_t>(blockIndex) * 40503u);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<Prop> props;
+    Lamps(props, city, block);
+    auto tree = [&](const Vec3& foot, float scale) { props.push_back({Prop::Kind::Tree, foot, 0, scale}); };
+    const float y = t.sidewalkHeight;
+    const Vec2 c = block.inner.center();
+    switch (block.kind) {
+        case BlockKind::Buildings:
+            tree({c.x, y, c.y}, 1.2f);  // the courtyard tree
+            break;
+        case BlockKind::Park: {
+            const GroundRect pond = ParkPond(block);
+            const GroundRect shore{pond.min - Vec2(3.5f), pond.max + Vec2(3.5f)};  // a crown's reach and its jitter
+            for (float x = block.inner.min.x + 4; x < block.inner.max.x - 3; x += t.treeSpacing)
+                for (float z = block.inner.min.y + 4; z < block.inner.max.y - 3; z += t.treeSpacing) {
+                    if (std::fabs(x - c.x) < 4 || std::fabs(z - c.y) < 4) continue;  // keep the paths clear
+                    if (unit(rng) < 0.35f) continue;
+                    if (shore.Contains({x, z})) continue;
+                    // The scale is drawn before the jitter: the order the city was first laid out in.
+                    const float scale = 0.8f + unit(rng) * 0.5f;
+                    const float dx = (unit(rng) - 0.5f) * 3;
+                    const float dz = (unit(rng) - 0.5f) * 3;
+                    tree({x + dx, y, z + dz}, scale);
+                }
+            for (float side : {-1.0f, 1.0f}) {
+                props.push_back({Prop::Kind::Bench, {c.x + side * 8, y, c.y + 3.0f}, 0});
+                props.push_back({Prop::Kind::Bench, {c.x + 3.0f, y, c.y + side * 8}, 90});
+            }
+            break;
+        }
+        case BlockKind::Plaza: {
+            // Planters and trees around the rim; the middle stays open for fights.
+            const Vec2 lo = block.inner.min + Vec2(3), hi = block.inner.max - Vec2(3);
+            for (float s = 0.0f; s <= 1.0f; s += 0.25f) {
+                for (const Vec2& p : {Vec2(glm::mix(lo.x, hi.x, s), lo.y), Vec2(glm::mix(lo.x, hi.x, s), hi.y),
+                                      Vec2(lo.x, glm::mix(lo.y, hi.y, s)), Vec2(hi.x, glm::mix(lo.y, hi.y, s))}) {
+                    props.push_back({Prop::Kind::Planter, {p.x, y, p.y}, 0});
+                    tree({p.x, y + 0.8f, p.y}, 0.6f);
+                }
+            }
+            for (int k = 0; k < 8; ++k) {
+                const float a = static_cast<float>(k) * eng::Mathf::PI * 0.25f;
+                plazaSpots.push_back({c.x + std::cos(a) * 18.0f, y, c.y + std::sin(a) * 18.0f});
+            }
+            plazaSpots.push_back({c.x, y, c.y});
+            break;
+        }
+        case BlockKind::Ramps:
+            for (float side : {-1.0f, 1.0f}) tree({c.x + side * 25.0f, y, c.y + side * 25.0f}, 1.0f);
+            break;
+    }
+    return props;
+}
+
+/// Sizes the builders for `props`, so their arrays are allocated once (a city's props are tens
+/// of megabytes, and growing by doubling copied them over and over).
+void Reserve(PropBuilders& b, const std::vector<Prop>& props) {
+    const PropParts& parts = Parts();
+    struct Count {
+        int vertices = 0, indices = 0;
+        void Add(const eng::Mesh& m, int times = 1) {
+            vertices += m.vertexCount() * times;
+            indices += static_cast<int>(m.indices.size()) * times;
+        }
+    } near, far, glow;
+    static const eng::MeshPtr box = eng::MeshBuilder().Box({1, 1, 1}).Build("Box");
+    for (const Prop& p : props) switch (p.kind) {
+            case Prop::Kind::Light:
+                near.Add(*parts.pole);
+                near.Add(*parts.arm);
+                glow.Add(*parts.head);
+                break;
+            case Prop::Kind::Tree:
+                near.Add(*parts.trunk);
+                near.Add(*parts.crown);
+                far.Add(*parts.farCrown);
+                break;
+            case Prop::Kind::Bench: near.Add(*box, 2); break;
+            case Prop::Kind::Planter:
+                near.Add(*box);
+                far.Add(*box);
+                break;
+        }
+    b.props.Reserve(near.vertices, near.indices);
+    b.farProps.Reserve(far.vertices, far.indices);
+    b.glow.Reserve(glow.vertices, glow.indices);
 }
 
 }  // namespace
@@ -82,67 +214,24 @@ void AppendBlockGround(eng::MeshBuilder& b, const CityLayout& city, const CityBl
 }
 
 BlockProps BuildBlockProps(const CityLayout& city, int blockIndex) {
-    const CityTuning& t = city.tuning;
-    const CityBlock& block = city.blocks[static_cast<size_t>(blockIndex)];
-    std::mt19937 rng(t.seed * 2654435761u + static_cast<uint32_t>(blockIndex) * 40503u);
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    PropBuilders b;
-    eng::MeshBuilder& props = b.props;
     BlockProps out;
-    Lamps(b, city, block, out.lampFeet);
-    const float y = t.sidewalkHeight;
-    const Vec2 c = block.inner.center();
-    switch (block.kind) {
-        case BlockKind::Buildings:
-            Tree(b, {c.x, y, c.y}, 1.2f);  // the courtyard tree
-            break;
-        case BlockKind::Park: {
-            const GroundRect pond = ParkPond(block);
-            const GroundRect shore{pond.min - Vec2(3.5f), pond.max + Vec2(3.5f)};  // a crown's reach and its jitter
-            for (float x = block.inner.min.x + 4; x < block.inner.max.x - 3; x += t.treeSpacing)
-                for (float z = block.inner.min.y + 4; z < block.inner.max.y - 3; z += t.treeSpacing) {
-                    if (std::fabs(x - c.x) < 4 || std::fabs(z - c.y) < 4) continue;  // keep the paths clear
-                    if (unit(rng) < 0.35f) continue;
-                    if (shore.Contains({x, z})) continue;
-                    Tree(b, {x + (unit(rng) - 0.5f) * 3, y, z + (unit(rng) - 0.5f) * 3}, 0.8f + unit(rng) * 0.5f);
-                }
-            for (float side : {-1.0f, 1.0f}) {
-                Bench(props, {c.x + side * 8, y, c.y + 3.0f}, 0);
-                Bench(props, {c.x + 3.0f, y, c.y + side * 8}, 90);
-            }
-            break;
+    const std::vector<Prop> plan = PlanProps(city, blockIndex, out.plazaSpots);
+    if (plan.empty()) return out;
+    PropBuilders b;
+    Reserve(b, plan);
+    for (const Prop& p : plan) switch (p.kind) {
+            case Prop::Kind::Light:
+                StreetLight(b, p.foot, p.yaw);
+                out.lampFeet.push_back(p.foot);
+                break;
+            case Prop::Kind::Tree: Tree(b, p.foot, p.scale); break;
+            case Prop::Kind::Bench: Bench(b.props, p.foot, p.yaw); break;
+            case Prop::Kind::Planter: Planter(b, p.foot); break;
         }
-        case BlockKind::Plaza: {
-            // Planters and trees around the rim; the middle stays open for fights.
-            const Vec2 lo = block.inner.min + Vec2(3), hi = block.inner.max - Vec2(3);
-            for (float s = 0.0f; s <= 1.0f; s += 0.25f) {
-                for (const Vec2& p : {Vec2(glm::mix(lo.x, hi.x, s), lo.y), Vec2(glm::mix(lo.x, hi.x, s), hi.y),
-                                      Vec2(lo.x, glm::mix(lo.y, hi.y, s)), Vec2(hi.x, glm::mix(lo.y, hi.y, s))}) {
-                    props.Box({2.5f, 0.8f, 2.5f}, CityPalette::kKerb, eng::Pose({p.x, y + 0.4f, p.y}));
-                    b.farProps.Box({2.5f, 0.8f, 2.5f}, CityPalette::kKerb, eng::Pose({p.x, y + 0.4f, p.y}));
-                    Tree(b, {p.x, y + 0.8f, p.y}, 0.6f);
-                }
-            }
-            for (int k = 0; k < 8; ++k) {
-                const float a = static_cast<float>(k) * eng::Mathf::PI * 0.25f;
-                out.plazaSpots.push_back({c.x + std::cos(a) * 18.0f, y, c.y + std::sin(a) * 18.0f});
-            }
-            out.plazaSpots.push_back({c.x, y, c.y});
-            break;
-        }
-        case BlockKind::Ramps:
-            for (float side : {-1.0f, 1.0f}) Tree(b, {c.x + side * 25.0f, y, c.y + side * 25.0f}, 1.0f);
-            break;
-    }
-    if (props.vertexCount() == 0 && b.glow.vertexCount() == 0) return out;
-    auto join = [](eng::MeshBuilder& solid, eng::MeshBuilder& glow, const std::string& name) {
-        auto glowMesh = glow.Build(name + "Glow");
-        solid.NewSubMesh();
-        solid.Append(*glowMesh);
-        return solid.Build(name);
-    };
-    out.mesh = join(props, b.glow, "BlockProps" + std::to_string(blockIndex));
-    out.farMesh = join(b.farProps, b.farGlow, "BlockPropsFar" + std::to_string(blockIndex));
+    const std::string name = "BlockProps" + std::to_string(blockIndex);
+    out.mesh = b.props.Build(name);
+    out.farMesh = b.farProps.Build(name + "Far");
+    if (b.glow.vertexCount() > 0) out.lampHeads = b.glow.Build(name + "Lamps");
     return out;
 }
 

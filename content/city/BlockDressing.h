@@ -1,7 +1,8 @@
 // What a block looks like besides its buildings: the raised sidewalk slab and its surface
 // (paving, lawn or plaza stone), and the small props (street lights, trees, benches, planters)
-// merged into one mesh per block so a block's props draw in two calls, and a far copy of them for
-// cameras high over the city: coarse trees, planters and lamp heads, without poles and benches.
+// merged into one mesh per block so a block's props draw in two calls (the props and the lit lamp
+// heads), and a far copy of the props for cameras high over the city: coarse trees and planters,
+// without poles and benches. The lamp heads are one mesh seen from near and far alike.
 #pragma once
 
 #include "content/city/CityLayout.h"
@@ -16,8 +17,9 @@ namespace content {
 void AppendBlockGround(eng::MeshBuilder& b, const CityLayout& city, const CityBlock& block);
 
 struct BlockProps {
-    eng::MeshPtr mesh;                 ///< slot 0: props; slot 1: lamp heads (glow); nullptr when empty
-    eng::MeshPtr farMesh;              ///< the same slots seen from afar (kPropsFarDistance and more)
+    eng::MeshPtr mesh;                 ///< the props (vertex colours); nullptr when the block has none
+    eng::MeshPtr farMesh;              ///< the same seen from afar (kPropsFarDistance and more)
+    eng::MeshPtr lampHeads;            ///< the street lights' lit heads (glow), the same near and far; nullptr: none
     std::vector<eng::Vec3> plazaSpots; ///< open points of a plaza where enemies stand
     std::vector<eng::Vec3> lampFeet;   ///< where each street light's pole meets the sidewalk
 };

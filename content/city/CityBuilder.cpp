@@ -3,6 +3,7 @@
 #include "content/city/BlockDressing.h"
 #include "content/city/CityArt.h"
 #include "content/city/CityMap.h"
+#include "content/city/CityMeshCache.h"
 #include "content/city/CityNavMesh.h"
 #include "content/city/CityPalette.h"
 #include "content/city/Layers.h"
@@ -128,14 +129,18 @@ void CityBuilder::BuildRoot() {
     // ring of four plain strips out to where no camera reaches, and one slab to stand on.
     const float inner = t.extent() * 0.5f, outer = inner + kOuterMargin;
     GameObject& ground = Child("Ground", root.transform(), Layers::Ground, "Ground");
-    eng::MeshBuilder country;
-    const float fields = AddFields(country, inner);
-    const float band = outer - fields;
-    for (float side : {-1.0f, 1.0f}) {
-        country.Plane({outer * 2.0f, band}, CityPalette::kOuterGround, eng::Pose({0, 0, side * (fields + band * 0.5f)}));
-        country.Plane({band, fields * 2.0f}, CityPalette::kOuterGround, eng::Pose({side * (fields + band * 0.5f), 0, 0}));
-    }
-    StaticRenderer(ground, country.Build("CountryGround"), {art_->ground}, false);
+    eng::MeshPtr countryMesh = CityMeshCache::Of(t).Country([&] {
+        eng::MeshBuilder country;
+        country.WithoutUvs();  // the ground's material is untextured: vertex colours only
+        const float fields = AddFields(country, inner);
+        const float band = outer - fields;
+        for (float side : {-1.0f, 1.0f}) {
+            country.Plane({outer * 2.0f, band}, CityPalette::kOuterGround, eng::Pose({0, 0, side * (fields + band * 0.5f)}));
+            country.Plane({band, fields * 2.0f}, CityPalette::kOuterGround, eng::Pose({side * (fields + band * 0.5f), 0, 0}));
+        }
+        return country.Build("CountryGround");
+    });
+    StaticRenderer(ground, std::move(countryMesh), {art_->ground}, false);
     // The ground to stand and drive on is a grid of flat triangles, not one box: a ray against a
     // convex box kilometres wide misses or lands decimetres off, and a car's suspension rays are
     // short, so its wheels found nothing and it sat on its belly. Triangles answer rays exactly;
@@ -165,7 +170,9 @@ void CityBuilder::BuildRoads(int chunkRow) {
         const GroundRect area{{lo + span * static_cast<float>(chunkRow), lo + span * static_cast<float>(col)},
                               {lo + span * static_cast<float>(chunkRow + 1), lo + span * static_cast<float>(col + 1)}};
         GameObject& chunk = Child("RoadChunk", roads_->transform(), Layers::Ground, "Ground");
-        StaticRenderer(chunk, BuildRoadMesh(*layout_, area), {art_->ground}, false);
+        eng::MeshPtr mesh =
+            CityMeshCache::Of(t).Road(chunkRow * kRoadChunksPerSide + col, [&] { return BuildRoadMesh(*layout_, area); });
+        StaticRenderer(chunk, std::move(mesh), {art_->ground}, false);
     }
 }
 
@@ -183,20 +190,30 @@ void CityBuilder::BuildBlocks(int firstRow, int rows) {
         if (block.ix < firstRow || block.ix >= firstRow + rows) continue;
         GameObject& go = Child("Block", blocks_->transform(), Layers::Ground, "Ground");
         const Vec2 c = block.kerb.center(), s = block.kerb.size();
-        eng::MeshBuilder ground;
-        AppendBlockGround(ground, city, block);
-        StaticRenderer(go, ground.Build("BlockGround"), {art_->ground}, false);
+        CityMeshCache& meshes = CityMeshCache::Of(t);
+        eng::MeshPtr groundMesh = meshes.BlockGround(static_cast<int>(bi), [&] {
+            eng::MeshBuilder ground;
+            ground.WithoutUvs();
+            AppendBlockGround(ground, city, block);
+            return ground.Build("BlockGround");
+        });
+        StaticRenderer(go, std::move(groundMesh), {art_->ground}, false);
         auto& slab = go.AddComponent<eng::BoxCollider>();
         slab.SetSize({s.x, t.sidewalkHeight + kFootingDepth, s.y});
         slab.SetCenter({c.x, (t.sidewalkHeight - kFootingDepth) * 0.5f, c.y});
         map->sidewalkSpots.push_back({block.kerb.min.x + t.sidewalkWidth * 0.5f, t.sidewalkHeight, c.y});
 
-        BlockProps props = BuildBlockProps(city, static_cast<int>(bi));
+        const BlockProps props = meshes.Props(static_cast<int>(bi), [&] { return BuildBlockProps(city, static_cast<int>(bi)); });
         if (props.mesh) {
             GameObject& dressing = Child("Props", go.transform());
-            auto& dressed = StaticRenderer(dressing, props.mesh, {art_->props, art_->glow});
+            // No shadows: the props never cast them (they shared a renderer with the lamps' glow,
+            // which casts none), and thousands of small casters would cost the shadow pass dearly.
+            auto& dressed = StaticRenderer(dressing, props.mesh, {art_->props}, false);
             dressed.lodMesh = props.farMesh;
             dressed.lodDistance = kPropsFarDistance;
+            // The lit heads on a renderer of their own, drawn at every distance: one copy of
+            // them serves the near and the far props.
+            if (props.lampHeads) StaticRenderer(Child("LampHeads", dressing.transform()), props.lampHeads, {art_->glow}, false);
             // The poles are solid, so cameras and bodies meet them rather than pass through.
             // One collider each on the props object keeps the city's object count down.
             for (const Vec3& foot : props.lampFeet) {
@@ -259,7 +276,11 @@ void CityBuilder::BuildRoadNodes() {
 void CityBuilder::BakeNavMesh() {
     // Read, not baked: the splash prepared the mesh, or an earlier launch saved it. Only a level
     // started without either (a test, a tool) bakes here, inside its loading step.
-    const auto mesh = eng::NavMeshCache::Obtain(CityNavSources(*layout_), NavSettings(), CityNavMeshFile());
+    const uint64_t key = CityMeshCache::Of(layout_->tuning).NavKey([&] {
+        return eng::NavMeshCache::Key(CityNavSources(*layout_), NavSettings());
+    });
+    auto mesh = eng::NavMeshCache::Remembered(key);
+    if (!mesh) mesh = eng::NavMeshCache::Obtain(CityNavSources(*layout_), NavSettings(), CityNavMeshFile());
     if (mesh) eng::NavMesh::Publish(mesh);
 }
 

@@ -44,6 +44,9 @@ struct CityTuning {
     float RoadLine(int i) const { return (static_cast<float>(i) - static_cast<float>(blocksPerSide) * 0.5f) * blockPitch; }
     /// Side of a block from kerb to kerb (sidewalk included).
     float blockSize() const { return blockPitch - roadWidth(); }
+
+    /// Equal tunings plan the same city.
+    bool operator==(const CityTuning&) const = default;
 };
 
 }  // namespace content

@@ -56,6 +56,7 @@ eng::MeshPtr BuildRoadMesh(const CityLayout& city, const GroundRect& area) {
     const int n = t.blocksPerSide;
     const float half = t.roadWidth() * 0.5f;
     eng::MeshBuilder b;
+    b.WithoutUvs();  // drawn with the untextured ground material: vertex colours only
     for (int i = 0; i <= n; ++i)
         for (int j = 0; j <= n; ++j) {
             const Vec2 cross(t.RoadLine(i), t.RoadLine(j));

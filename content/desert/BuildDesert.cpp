@@ -150,7 +150,10 @@ void BuildDesert(const DesertParts& parts, minimap::MapPlan& map) {
     music.loop = true;
     music.playOnAwake = false;
     music.volume = 0.45f;
-    music.clip = MusicLoops::Render("DesertMusic", MusicLoops::Groove{92, 4, {0, 1, 5, 1}, true, 0.35f, 2}, 31);
+    // Rendered once per run of the game, as the form music is: every level load would redo it.
+    static const eng::AudioClipRef desertMusic =
+        MusicLoops::Render("DesertMusic", MusicLoops::Groove{92, 4, {0, 1, 5, 1}, true, 0.35f, 2}, 31);
+    music.clip = desertMusic;
     ambience.desertMusic = music;
     ambience.formMusic = mm.mainAudioSource;
 

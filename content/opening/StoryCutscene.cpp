@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/levelflow/CutSceneEvent.h"
 #include "game/levelflow/CutScene_Script.h"
+#include "game/levelflow/GameEnable.h"
 #include "game/menu/SingleCharacotrDisplay.h"
 
 #include <memory>
@@ -82,10 +83,12 @@ Shot MakeShot(const char* name, eng::Transform& parent, int index, game::SingleC
     auto& script = root.AddComponent<game::CutScene_Script>();
     script.TimeLineCutScene = director;
     script.textScript = captions;
-    const auto& voices = OpeningSounds::VoiceLines();
+    // The voices are synthesised (a tenth of a level's load) only for a level that will play the
+    // story: it plays once per player, so a returning player's levels never hear them.
+    const bool storyPlays = game::GameEnable::StoryDue() && !game::GameEnable::TutorialPending();
     for (int k = 0; k < 2; ++k) {
         script.TextStrings.push_back(T::kCaptions[static_cast<size_t>(index * 2 + k)]);
-        script.audioClips.push_back(voices[static_cast<size_t>(index * 2 + k)]);
+        if (storyPlays) script.audioClips.push_back(OpeningSounds::VoiceLines()[static_cast<size_t>(index * 2 + k)]);
     }
     root.AddComponent<game::CutSceneEvent>().cutScene_Script = script;
     return {&root, timeline, &director, &script};

@@ -11,49 +11,80 @@ namespace {
 constexpr int kRate = 22050;
 constexpr float kTwoPi = 6.2831853f;
 
-float Osc(int wave, float phase) {
+/// One cycle of each wave (0 square, 1 saw, 2 triangle) over a phase counted in cycles.
+template <int Wave>
+float Osc(float phase) {
     const float p = phase - std::floor(phase);
-    switch (wave) {
-        case 0: return p < 0.5f ? 0.6f : -0.6f;
-        case 1: return 2.0f * p - 1.0f;
-        default: return 4.0f * std::fabs(p - 0.5f) - 1.0f;
+    if constexpr (Wave == 0) return p < 0.5f ? 0.6f : -0.6f;
+    else if constexpr (Wave == 1) return 2.0f * p - 1.0f;
+    else return 4.0f * std::fabs(p - 0.5f) - 1.0f;
+}
+
+/// Calls `add(k, sample)` for k = 0..n-1 with `sample` the loop's sample at start + k, wrapping
+/// past the end: a note still sounding when the loop ends rings on into its start, so the loop
+/// point is seamless. In runs, so the inner loops divide once per run rather than per sample.
+template <typename Add>
+void ForRun(std::vector<float>& out, int start, int n, Add&& add) {
+    const size_t size = out.size();
+    size_t at = static_cast<size_t>(start) % size;
+    for (int k = 0; k < n;) {
+        const int run = static_cast<int>(std::min<size_t>(size - at, static_cast<size_t>(n - k)));
+        float* dst = out.data() + at;
+        for (int j = 0; j < run; ++j) add(k + j, dst[j]);
+        k += run;
+        at = 0;
     }
 }
 
-/// The sample at `i`, wrapping past the end: a note still sounding when the loop ends rings on
-/// into its start, so the loop point is seamless.
-float& At(std::vector<float>& out, int i) { return out[static_cast<size_t>(i) % out.size()]; }
-
 float Hz(int semitonesAboveA1) { return 55.0f * std::pow(2.0f, static_cast<float>(semitonesAboveA1) / 12.0f); }
 
-/// Adds a note of `seconds` at `start` with a short attack and an exponential decay.
+/// Adds a note of `seconds` at `start` with a short attack and an exponential decay. The decay
+/// is a running product (in double, so it stays within float rounding of exp over a whole
+/// note): the loops are synthesised while a scene loads, and exp per sample was most of it.
 void Note(std::vector<float>& out, int start, float seconds, float hz, int wave, float gain, float decay) {
     const int n = static_cast<int>(seconds * kRate);
-    for (int i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float env = std::min(1.0f, t * 200.0f) * std::exp(-t * decay) * std::min(1.0f, (seconds - t) * 100.0f);
-        At(out, start + i) += Osc(wave, hz * t) * gain * env;
+    const double fall = std::exp(-static_cast<double>(decay) / kRate);
+    // The wave is chosen once per note, not per sample.
+    auto render = [&](auto osc) {
+        double falloff = 1.0;
+        ForRun(out, start, n, [&](int i, float& sample) {
+            const float t = static_cast<float>(i) / kRate;
+            const float env = std::min(1.0f, t * 200.0f) * static_cast<float>(falloff) * std::min(1.0f, (seconds - t) * 100.0f);
+            falloff *= fall;
+            sample += osc(hz * t) * gain * env;
+        });
+    };
+    switch (wave) {
+        case 0: render([](float phase) { return Osc<0>(phase); }); break;
+        case 1: render([](float phase) { return Osc<1>(phase); }); break;
+        default: render([](float phase) { return Osc<2>(phase); }); break;
     }
 }
 
 void Kick(std::vector<float>& out, int start) {
-    for (int i = 0; i < kRate / 5; ++i) {
+    const double sweepFall = std::exp(-30.0 / kRate), fall = std::exp(-14.0 / kRate);
+    double sweep = 1.0, falloff = 1.0;
+    ForRun(out, start, kRate / 5, [&](int i, float& sample) {
         const float t = static_cast<float>(i) / kRate;
-        const float hz = 45.0f + 110.0f * std::exp(-t * 30.0f);
-        At(out, start + i) += std::sin(kTwoPi * hz * t) * 0.9f * std::exp(-t * 14.0f);
-    }
+        const float hz = 45.0f + 110.0f * static_cast<float>(sweep);
+        sample += std::sin(kTwoPi * hz * t) * 0.9f * static_cast<float>(falloff);
+        sweep *= sweepFall;
+        falloff *= fall;
+    });
 }
 
 void Noise(std::vector<float>& out, int start, float seconds, float gain, float decay, std::mt19937& rng) {
     std::uniform_real_distribution<float> u(-1.0f, 1.0f);
     float prev = 0;
-    for (int i = 0; i < static_cast<int>(seconds * kRate); ++i) {
-        const float t = static_cast<float>(i) / kRate;
+    const double fall = std::exp(-static_cast<double>(decay) / kRate);
+    double falloff = 1.0;
+    ForRun(out, start, static_cast<int>(seconds * kRate), [&](int, float& sample) {
         const float w = u(rng);
         const float hp = w - prev;  // a crude high-pass makes it a hat, not a rumble
         prev = w;
-        At(out, start + i) += hp * gain * std::exp(-t * decay);
-    }
+        sample += hp * gain * static_cast<float>(falloff);
+        falloff *= fall;
+    });
 }
 
 }  // namespace

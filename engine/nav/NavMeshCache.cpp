@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -87,14 +86,17 @@ std::shared_ptr<NavMeshData> NavMeshCache::Load(const std::filesystem::path& fil
         Log::Info("navmesh cache {}: no file yet", file.string());
         return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto refuse = [&](const char* why) {
         Log::Info("navmesh cache {}: {}; baking afresh", file.string(), why);
         return std::shared_ptr<NavMeshData>();
     };
+    // In one read of the size the file has: a character iterator took longer than all the rest.
+    const uintmax_t length = std::filesystem::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in) return refuse("cannot be read");
+    std::vector<char> bytes(static_cast<size_t>(length));
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return refuse("cannot be read");
     FileHeader h;
-    if (!in.eof() && in.fail()) return refuse("cannot be read");
     if (bytes.size() < sizeof h) return refuse("too short for its header (damaged)");
     std::memcpy(&h, bytes.data(), sizeof h);
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) return refuse("not a navmesh cache file (damaged)");

@@ -25,7 +25,7 @@ uint32_t MeshBuilder::Vertex(const Vec3& p, const Vec3& n, const Vec2& uv) {
     mesh_.positions.push_back(Vec3(pose_ * Vec4(p, 1.0f)));
     mesh_.normals.push_back(Normalized(normalMatrix_ * n));
     mesh_.colors.push_back(color_);
-    mesh_.uvs.push_back(uv);
+    if (uvs_) mesh_.uvs.push_back(uv);
     return static_cast<uint32_t>(mesh_.positions.size() - 1);
 }
 
@@ -352,11 +352,20 @@ MeshBuilder& MeshBuilder::Plane(const Vec2& size, const Color& color, const Mat4
 MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Color& tint, const Mat4& pose) {
     Begin(tint, pose);
     const uint32_t first = static_cast<uint32_t>(mesh_.positions.size());
-    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    // Sized once and filled in place: content copies parts in by the thousand (a city's lamps
+    // and trees), and growing four arrays a vertex at a time was most of the copy. The same
+    // arithmetic as Vertex, so a copied part equals one built where it stands.
+    const size_t n = mesh.positions.size();
+    mesh_.positions.resize(first + n);
+    mesh_.normals.resize(first + n);
+    mesh_.colors.resize(first + n);
+    if (uvs_) mesh_.uvs.resize(first + n);
+    for (size_t i = 0; i < n; ++i) {
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
-        color_ = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-        Vertex(mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : Vector3::up,
-               i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0));
+        mesh_.positions[first + i] = Vec3(pose_ * Vec4(mesh.positions[i], 1.0f));
+        mesh_.normals[first + i] = Normalized(normalMatrix_ * (i < mesh.normals.size() ? mesh.normals[i] : Vector3::up));
+        mesh_.colors[first + i] = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        if (uvs_) mesh_.uvs[first + i] = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
     }
     // A mirroring pose flips every triangle; keep them facing out.
     const bool mirrored = glm::determinant(glm::mat3(pose)) < 0;
@@ -365,6 +374,22 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Color& tint, const Mat4
         if (mirrored) mesh_.indices.insert(mesh_.indices.end(), {a, c, b});
         else mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
     }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::WithoutUvs() {
+    uvs_ = false;
+    mesh_.uvs.clear();
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Reserve(int vertices, int indices) {
+    const size_t v = mesh_.positions.size() + static_cast<size_t>(std::max(vertices, 0));
+    mesh_.positions.reserve(v);
+    mesh_.normals.reserve(v);
+    mesh_.colors.reserve(v);
+    if (uvs_) mesh_.uvs.reserve(v);
+    mesh_.indices.reserve(mesh_.indices.size() + static_cast<size_t>(std::max(indices, 0)));
     return *this;
 }
 
@@ -389,6 +414,13 @@ MeshPtr MeshBuilder::Build(std::string name) {
     out->uvs = std::move(mesh_.uvs);
     out->indices = std::move(mesh_.indices);
     out->submeshes = std::move(mesh_.submeshes);
+    // The arrays grew by doubling; a mesh lives as long as its scene, so it keeps no spare room
+    // (a quarter of a city's geometry was capacity never used).
+    out->positions.shrink_to_fit();
+    out->normals.shrink_to_fit();
+    out->colors.shrink_to_fit();
+    out->uvs.shrink_to_fit();
+    out->indices.shrink_to_fit();
     out->MarkDirty();
     mesh_.name.clear();
     mesh_.submeshes.clear();

@@ -57,6 +57,11 @@ public:
 
     /// Ends the current sub-mesh; later parts are drawn with the next material slot.
     MeshBuilder& NewSubMesh();
+    /// Keeps no texture coordinates, for meshes only ever drawn with untextured materials (vertex
+    /// colours alone): a sixth less memory. Call before adding anything.
+    MeshBuilder& WithoutUvs();
+    /// Room for this many more vertices and indices, so a builder of known size grows once.
+    MeshBuilder& Reserve(int vertices, int indices);
     /// Vertices added so far.
     int vertexCount() const { return static_cast<int>(mesh_.positions.size()); }
 
@@ -76,6 +81,7 @@ private:
     Color color_;
     Mat4 pose_{1.0f};
     glm::mat3 normalMatrix_{1.0f};
+    bool uvs_ = true;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace content {
@@ -121,6 +122,48 @@ TEST_F(CityScene, NavMeshCoversPlazasAndSidewalksAndLinksThem) {
     const BuildingPlan& b = builder->layout()->buildings.front();
     NavMeshHit inside;
     EXPECT_FALSE(NavMesh::SamplePosition({b.center.x, 0.2f, b.center.y}, 0.5f, inside));
+}
+
+TEST_F(CityScene, ACityBuiltAgainIsTheSameCityOnTheSameMeshes) {
+    // What a second load of the level does: the old city still stands while the new one is built.
+    auto renderers = [](GameObject& root) {
+        std::vector<const MeshRenderer*> out;
+        for (const MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>(true)) out.push_back(r);
+        return out;
+    };
+    GameObject* first = builder->root();
+    ASSERT_NE(first, nullptr);
+    auto again = CityBuilder::Create();
+    again->bakeNavMesh = false;
+    GameObject& second = again->BuildNow();
+    const auto before = renderers(*first), after = renderers(second);
+    ASSERT_EQ(before.size(), after.size());
+    int merged = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        ASSERT_EQ(before[i]->gameObject().path(), after[i]->gameObject().path());
+        EXPECT_EQ(before[i]->transform().position(), after[i]->transform().position()) << after[i]->gameObject().path();
+        // One copy of the merged geometry between them (the country, roads, blocks and their
+        // props, near and far); buildings and ramps share small meshes by shape anyway.
+        const std::string& name = after[i]->gameObject().name;
+        if (name != "Ground" && name != "RoadChunk" && name != "Block" && name != "Props" && name != "LampHeads") continue;
+        ++merged;
+        EXPECT_EQ(before[i]->mesh, after[i]->mesh) << after[i]->gameObject().path();
+        EXPECT_EQ(before[i]->lodMesh, after[i]->lodMesh) << after[i]->gameObject().path();
+    }
+    EXPECT_GT(merged, 500);
+    // A city of another tuning is another city, built afresh (a small one, to be quick).
+    CityTuning other;
+    other.seed += 1;
+    other.blocksPerSide = 4;
+    auto elsewhere = CityBuilder::Create(other);
+    elsewhere->bakeNavMesh = false;
+    const auto changed = renderers(elsewhere->BuildNow());
+    int shared = 0;
+    for (const MeshRenderer* r : changed)
+        for (const MeshRenderer* b : before)
+            if (r->mesh == b->mesh && r->gameObject().name == "Props") ++shared;
+    EXPECT_EQ(shared, 0) << "a city of another tuning drew the props of the first";
+    EXPECT_FALSE(HasErrorLog());
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"OtherGeometry", [](std::vector<char>& b) { b[8] ^= 0x01; }, "other geometry or settings"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(NavMeshCacheTest, AFolderWhereTheFileShouldBeIsRefusedNotRead) {
+    std::filesystem::create_directories(file);
+    Log::StartCapture();
+    EXPECT_FALSE(NavMeshCache::Load(file, NavMeshCache::Key(ArenaSources(), {}), {}));
+    EXPECT_TRUE(Log::CapturedContains("cannot be read")) << "the log says why the file was not used";
+}
+
 TEST_F(NavMeshCacheTest, TheKeyFollowsTheGeometryAndTheSettings) {
     const uint64_t base = NavMeshCache::Key(ArenaSources(), {});
     EXPECT_EQ(NavMeshCache::Key(ArenaSources(), {}), base);

@@ -132,6 +132,38 @@ TEST(MeshBuilder, PlaneIsOneSidedFacingUp) {
     }
 }
 
+TEST(MeshBuilder, APartCopiedInByPoseIsThePartBuiltWhereItStands) {
+    // How a city's lamps and trees are made: one part built at the origin, copied to each foot.
+    const Mat4 place = Pose({120, 0.2f, -340}, {0, 90, 0}, Vec3(1.3f));
+    const MeshPtr part = MeshBuilder().Cylinder(0.25f, 3, Color{0.4f, 0.3f, 0.2f}, Pose({0, 1.5f, 0}), 6).Build("Trunk");
+    const MeshPtr copied = MeshBuilder().Reserve(part->vertexCount(), static_cast<int>(part->indices.size()))
+                               .Append(*part, Color::White(), place)
+                               .Build("Copied");
+    const MeshPtr built = MeshBuilder().Cylinder(0.25f, 3, Color{0.4f, 0.3f, 0.2f}, place * Pose({0, 1.5f, 0}), 6).Build("Built");
+    ASSERT_EQ(copied->vertexCount(), built->vertexCount());
+    EXPECT_EQ(copied->indices, built->indices);
+    for (size_t i = 0; i < built->positions.size(); ++i) {
+        EXPECT_NEAR(glm::length(copied->positions[i] - built->positions[i]), 0, 1e-4f) << i;
+        EXPECT_NEAR(glm::length(copied->normals[i] - built->normals[i]), 0, 1e-5f) << i;
+        EXPECT_NEAR(copied->colors[i].r, 0.4f, 1e-6f);
+    }
+    EXPECT_EQ(built->positions.capacity(), built->positions.size()) << "a finished mesh keeps no spare room";
+    EXPECT_EQ(built->indices.capacity(), built->indices.size());
+}
+
+TEST(MeshBuilder, WithoutUvsKeepsEverythingButTheTextureCoordinates) {
+    MeshBuilder part;
+    const MeshPtr box = part.Box({1, 2, 3}).Build();
+    MeshBuilder b;
+    b.WithoutUvs().Box({1, 2, 3}).Append(*box, Color::White(), Pose({5, 0, 0}));
+    const MeshPtr m = b.Build("Plain");
+    EXPECT_TRUE(m->uvs.empty());
+    EXPECT_EQ(m->vertexCount(), 2 * box->vertexCount());
+    EXPECT_EQ(m->normals.size(), m->positions.size());
+    EXPECT_EQ(m->Validate(), "") << "a mesh without texture coordinates still draws";
+    EXPECT_EQ(box->uvs.size(), box->positions.size()) << "builders keep them by default";
+}
+
 TEST(Mesh, ValidateNamesWhatIsWrong) {
     Mesh m;
     m.name = "Broken";
