@@ -58,7 +58,29 @@ MovingBodiesWorld::MovingBodiesWorld(btDispatcher* dispatcher, btBroadphaseInter
     m_ownsIslandManager = true;
 }
 
+void MovingBodiesWorld::addRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    orderStale_ = true;
+}
+
+void MovingBodiesWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    orderStale_ = true;
+}
+
+void MovingBodiesWorld::removeRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    orderStale_ = true;
+}
+
+void MovingBodiesWorld::removeCollisionObject(btCollisionObject* object) {
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+    orderStale_ = true;  // the last object took the leaver's place
+}
+
 const btAlignedObjectArray<btRigidBody*>& MovingBodiesWorld::MovingInWorldOrder() {
+    if (!orderStale_) return ordered_;
+    orderStale_ = false;
     ordered_.resize(0);
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) ordered_.push_back(m_nonStaticRigidBodies[i]);
     // Removals reorder the moving list one way and the object list another: sort back.

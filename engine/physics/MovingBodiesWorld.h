@@ -18,6 +18,12 @@ public:
     MovingBodiesWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
                       btCollisionConfiguration* config);
 
+    /// The object list changes order only when something joins or leaves it.
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+
     /// New boxes for the awake bodies.
     void updateAabbs() override;
     /// Kinematic bodies remember their pose so that the next step derives their velocity.
@@ -28,6 +34,7 @@ public:
 
 private:
     btAlignedObjectArray<btRigidBody*> ordered_;
+    bool orderStale_ = true;  // a body or object joined or left since ordered_ was sorted
 };
 
 }  // namespace eng

@@ -10,7 +10,6 @@
 #include <LinearMath/btTransform.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class btCollisionObject;
@@ -52,14 +51,25 @@ private:
         }
     };
     struct Entry {
+        uint64_t key = 0;
         uint64_t usedStep = 0;
         Stance sensor, other;
         std::vector<SensorHit> hits;
     };
+    /// A slot of the open-addressed index: the pair's key (0: free) and its entry. Asked of every
+    /// sensor pair every step, so the keys sit side by side rather than one node each.
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t entry = 0;
+    };
     static Stance StanceOf(const btCollisionObject& o);
     static uint64_t KeyOf(const btCollisionObject& sensor, const btCollisionObject& other);
+    Entry* Lookup(uint64_t key);
+    /// Lays the index out again for `entries_`, with room for twice as many.
+    void Reindex();
 
-    std::unordered_map<uint64_t, Entry> entries_;
+    std::vector<Entry> entries_;
+    std::vector<Slot> slots_;  // a power of two long, at most half full
 };
 
 }  // namespace eng

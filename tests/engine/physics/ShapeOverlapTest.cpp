@@ -1,11 +1,20 @@
 // The yes-or-no overlap of two convex shapes agrees with Bullet's full contact test (a contact at
 // zero separation or deeper) on every pair of shapes the game's triggers and queries use, over
-// many poses around touching; and compound children answer in the order Bullet visits them.
+// many poses around touching; and an overlap query finds what Bullet's contact test finds, in
+// the same order (compound children, scenery, triggers and triangles alike).
 #include "engine/physics/ShapeOverlap.h"
+
+#include "engine/physics/BulletBridge.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "PhysicsTestScene.h"
+#include "support/EngineFixture.h"
 
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -87,51 +96,69 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return Box(0.8f, 0.4f, 0.8f); }, 2.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CompoundTouch, ChildrenAnswerInBulletsOrderAndAMeshIsLeftToBullet) {
-    World w;
-    btCompoundShape compound(true);
-    std::vector<std::unique_ptr<btConvexShape>> parts;
-    int names[5] = {0, 1, 2, 3, 4};
-    for (int i = 0; i < 5; ++i) {
-        parts.push_back(Box(0.5f, 0.5f, 0.5f));
-        parts.back()->setUserPointer(&names[i]);
-        compound.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(static_cast<float>(i) * 1.5f, 0, 0)), parts.back().get());
-    }
-    btCollisionObject body;
-    body.setCollisionShape(&compound);
-    body.setWorldTransform(btTransform(btQuaternion(0.3f, 0, 0), btVector3(1, 2, 3)));
-    btSphereShape probe(1.6f);
-    const btTransform at(btQuaternion::getIdentity(), body.getWorldTransform() * btVector3(3.0f, 0.0f, 0.0f));
-
-    // Bullet's order: which child each contact came from, first time seen.
-    struct Order final : btCollisionWorld::ContactResultCallback {
-        std::vector<int> seen;
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                                 const btCollisionObjectWrapper* w1, int, int) override {
-            const btCollisionObjectWrapper* part = w0->getCollisionShape()->getUserPointer() ? w0 : w1;
-            const int i = *static_cast<int*>(part->getCollisionShape()->getUserPointer());
-            if (cp.getDistance() <= 0 && std::find(seen.begin(), seen.end(), i) == seen.end()) seen.push_back(i);
-            return 0;
+/// A row of scenery: a body of five boxes on children (a compound), a static box, a trigger
+/// ball with a body, and a floor of triangles.
+class OverlapOrder : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameObject& row = GameObject::Create("Row");
+        row.transform().SetPosition({1, 0.5f, 0});
+        row.transform().SetRotation(AngleAxis(17, Vector3::up));
+        auto& body = row.AddComponent<Rigidbody>();
+        body.SetKinematic(true);
+        for (int i = 0; i < 5; ++i) {
+            GameObject& part = GameObject::Create("Part" + std::to_string(i), row.transform());
+            part.transform().SetLocalPosition({static_cast<float>(i) * 1.5f, 0, 0});
+            part.AddComponent<BoxCollider>();
         }
-    } bullet;
-    btCollisionObject probeObject;
-    probeObject.setCollisionShape(&probe);
-    probeObject.setWorldTransform(at);
-    w.world.contactPairTest(&probeObject, &body, bullet);
-    ASSERT_EQ(bullet.seen.size(), 3u) << "the sphere reaches the middle three boxes";
+        test::StaticBox("Post", {3, 0.5f, 1.5f}, {0.5f, 1, 0.5f});
+        GameObject& ball = GameObject::Create("Ball");
+        ball.transform().SetPosition({5, 0.5f, -1});
+        ball.AddComponent<SphereCollider>().SetTrigger(true);
+        ball.AddComponent<Rigidbody>().SetKinematic(true);
+        GameObject& floor = GameObject::Create("Floor");
+        auto& mesh = floor.AddComponent<MeshCollider>();
+        ASSERT_TRUE(mesh.SetMesh({{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}}, {0, 2, 1, 0, 3, 2}));
+        Tick(1);
+    }
 
-    std::vector<int> ours;
-    ASSERT_TRUE(ForEachTouchedCollider(probe, at, body, [&](Collider& c) { ours.push_back(*reinterpret_cast<int*>(&c)); }));
-    EXPECT_EQ(ours, bullet.seen);
+    /// What Bullet's own contact test finds touching a sphere, each collider once, in its order.
+    static std::vector<Collider*> BulletsAnswer(const Vec3& center, float radius) {
+        struct Found final : btCollisionWorld::ContactResultCallback {
+            const btCollisionObject* probe = nullptr;
+            std::vector<Collider*> colliders;
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                     const btCollisionObjectWrapper* w1, int, int) override {
+                if (cp.getDistance() > 0) return 0;
+                Collider* c = ColliderOf(w0->getCollisionObject() == probe ? w1 : w0);
+                if (c && std::find(colliders.begin(), colliders.end(), c) == colliders.end()) colliders.push_back(c);
+                return 0;
+            }
+        } found;
+        btSphereShape sphere(radius);
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+        found.probe = &probe;
+        PhysicsWorld::Get().bullet().contactTest(&probe, found);
+        return found.colliders;
+    }
+};
 
-    btTriangleMesh triangles;
-    triangles.addTriangle({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
-    btBvhTriangleMeshShape mesh(&triangles, true);
-    btCollisionObject ground;
-    ground.setCollisionShape(&mesh);
-    bool called = false;
-    EXPECT_FALSE(ForEachTouchedCollider(probe, btTransform::getIdentity(), ground, [&](Collider&) { called = true; }));
-    EXPECT_FALSE(called);
+TEST_F(OverlapOrder, AnOverlapFindsWhatBulletsContactTestFindsInTheSameOrder) {
+    int nonEmpty = 0, withFloor = 0;
+    for (float x = -1.0f; x <= 9.0f; x += 0.5f)
+        for (float y : {0.3f, 1.2f})
+            for (float r : {0.4f, 1.3f, 2.5f}) {
+                const Vec3 at{x, y, 0.4f};
+                const std::vector<Collider*> ours = Physics::OverlapSphere(at, r);
+                EXPECT_EQ(ours, BulletsAnswer(at, r)) << "sphere of " << r << " m at " << x << ", " << y;
+                nonEmpty += !ours.empty();
+                withFloor += std::any_of(ours.begin(), ours.end(), [](Collider* c) { return c->gameObject().name == "Floor"; });
+            }
+    EXPECT_GT(nonEmpty, 60) << "the probes must meet the row";
+    EXPECT_GT(withFloor, 20) << "and the triangles, which Bullet's own test answers";
 }
 
 }  // namespace
