@@ -5,11 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeOverlap.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
-
-#include <functional>
 
 namespace eng {
 
@@ -18,22 +17,12 @@ namespace {
 constexpr float kSolidTouch = 0.005f;  // metres: manifold points farther apart than this are near misses
 constexpr float kWheelTouch = 0.02f;   // a wheel resting on the road sits at about 0, give or take the ride
 
-// Overlaps of one trigger or wheel sensor, by exact shapes (Bullet's contact test).
+// Where one trigger or wheel sensor's shape meets another object's, by exact shapes (Bullet's
+// contact test). Writes down every touching point whatever the layers say: layers may change
+// while the shapes stay put, so they are checked each step on the remembered points.
 struct SensorTest final : btCollisionWorld::ContactResultCallback {
-    SensorTest(PhysicsWorld& w, Collider& s, const btCollisionObject* o,
-               std::function<void(Collider&, const ContactPoint*)> f)
-        : world(w), self(s), object(o), wheel(s.isWheel()), found(std::move(f)) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const ObjectKind k = KindOf(o);
-        if (k == ObjectKind::None || o == object) return false;
-        if (wheel && IsSensor(k)) return false;  // triggers find wheels from their side
-        const Rigidbody* other = k == ObjectKind::Body ? BodyOf(o) : static_cast<Collider*>(o->getUserPointer())->attachedRigidbody();
-        const Rigidbody* mine = self.attachedRigidbody();
-        if (!mine && !other) return false;  // scenery meeting scenery says nothing
-        return !mine || mine != other;      // nor does a body meeting itself
-    }
+    SensorTest(Collider& s, const btCollisionObject* o, std::vector<SensorHit>& h)
+        : self(s), object(o), wheel(s.isWheel()), hits(h) {}
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -41,24 +30,35 @@ struct SensorTest final : btCollisionWorld::ContactResultCallback {
         const bool selfFirst = w0->getCollisionObject() == object;
         Collider* other = ColliderOf(selfFirst ? w1 : w0);
         if (!other || other == &self) return 0;
-        if (!world.LayersCollide(self.gameObject().layer, other->gameObject().layer)) return 0;
-        ContactPoint p;
+        SensorHit& hit = hits.emplace_back();
+        hit.other = other;
+        ContactPoint& p = hit.point;
         p.point = ToVec((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f);
         // Bullet's normal points from the second shape to the first.
         p.normal = ToVec(selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
         p.separation = cp.getDistance();
         p.thisCollider = &self;
         p.otherCollider = other;
-        found(*other, &p);
         return 0;
     }
 
-    PhysicsWorld& world;
     Collider& self;
     const btCollisionObject* object;
     bool wheel;
-    std::function<void(Collider&, const ContactPoint*)> found;
+    std::vector<SensorHit>& hits;
 };
+
+// Whether a sensor's overlaps with what a broadphase proxy stands for are worth reporting at all.
+bool SensorMayMeet(const Collider& self, const btCollisionObject* object, const btBroadphaseProxy* proxy) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const ObjectKind k = KindOf(o);
+    if (k == ObjectKind::None || o == object) return false;
+    if (self.isWheel() && IsSensor(k)) return false;  // triggers find wheels from their side
+    const Rigidbody* other = k == ObjectKind::Body ? BodyOf(o) : static_cast<Collider*>(o->getUserPointer())->attachedRigidbody();
+    const Rigidbody* mine = self.attachedRigidbody();
+    if (!mine && !other) return false;  // scenery meeting scenery says nothing
+    return !mine || mine != other;      // nor does a body meeting itself
+}
 
 Vec3 VelocityOf(const Rigidbody* b) { return b ? b->velocity() : Vector3::zero; }
 
@@ -161,20 +161,41 @@ void ContactTracker::CollectSensors(PhysicsWorld& world) {
         return IsSensor(k) ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
     };
     const auto test = [&](Collider& sensor, btBroadphaseProxy* otherProxy) {
-        // Only what the sensor's own box reaches, as a query from the sensor would find: the
-        // broadphase boxes are padded, and a wheel riding just above the road is not touching it.
-        btVector3 lo, hi;
-        sensor.object_->getCollisionShape()->getAabb(sensor.object_->getWorldTransform(), lo, hi);
-        if (!Intersect(static_cast<btDbvtProxy*>(otherProxy)->leaf->volume, btDbvtVolume::FromMM(lo, hi))) return;
         const bool trigger = !sensor.isWheel();
         // Nobody on either side would hear of it: no need to work out whether the shapes touch.
         if (!(HearsThisStep(sensor) | HearsProxy(otherProxy))) return;
-        SensorTest t(world, sensor, sensor.object_.get(), [&](Collider& other, const ContactPoint* p) {
+        const btCollisionObject* self = sensor.object_.get();
+        if (!SensorMayMeet(sensor, self, otherProxy)) return;
+        auto* otherObject = static_cast<btCollisionObject*>(otherProxy->m_clientObject);
+        const std::vector<SensorHit>* hits = memo_.Find(*self, *otherObject, step_);
+        if (!hits) {
+            std::vector<SensorHit>& fresh = memo_.Store(*self, *otherObject, step_);
+            hits = &fresh;
+            // Only what the sensor's own box reaches, as a query from the sensor would find: the
+            // broadphase boxes are padded, and a wheel riding just above the road is not touching it.
+            btVector3 lo, hi;
+            self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
+            if (Intersect(static_cast<btDbvtProxy*>(otherProxy)->leaf->volume, btDbvtVolume::FromMM(lo, hi))) {
+                // A trigger only asks which colliders it touches; a wheel needs the points.
+                const btCollisionShape* shape = self->getCollisionShape();
+                const bool answered =
+                    trigger && shape->isConvex() &&
+                    ForEachTouchedCollider(*static_cast<const btConvexShape*>(shape), self->getWorldTransform(),
+                                           *otherObject, [&](Collider& c) {
+                                               if (&c != &sensor) fresh.push_back(SensorHit{&c, {}});
+                                           });
+                if (!answered) {
+                    SensorTest t(sensor, self, fresh);
+                    bullet.contactPairTest(sensor.object_.get(), otherObject, t);
+                }
+            }
+        }
+        for (const SensorHit& hit : *hits) {
+            Collider& other = *hit.other;
+            if (!world.LayersCollide(sensor.gameObject().layer, other.gameObject().layer)) continue;
             // A wheel meeting a trigger is the trigger's to report; a wheel meeting a solid is a contact.
-            See(&sensor, &other, trigger || other.isTrigger(), trigger ? nullptr : p, Vector3::zero);
-        });
-        if (t.needsCollision(otherProxy))
-            bullet.contactPairTest(sensor.object_.get(), static_cast<btCollisionObject*>(otherProxy->m_clientObject), t);
+            See(&sensor, &other, trigger || other.isTrigger(), trigger ? nullptr : &hit.point, Vector3::zero);
+        }
     };
     for (int i = 0; i < pairs.size(); ++i) {
         btBroadphaseProxy* p0 = pairs[i].m_pProxy0;
@@ -182,6 +203,7 @@ void ContactTracker::CollectSensors(PhysicsWorld& world) {
         if (Collider* s = sensorOf(static_cast<const btCollisionObject*>(p0->m_clientObject))) test(*s, p1);
         if (Collider* s = sensorOf(static_cast<const btCollisionObject*>(p1->m_clientObject))) test(*s, p0);
     }
+    memo_.Prune(step_);
 }
 
 void ContactTracker::Collect(PhysicsWorld& world) {

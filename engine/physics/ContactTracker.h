@@ -13,6 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/SensorMemo.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -89,6 +90,7 @@ private:
     std::unordered_map<Key, size_t, KeyHash> seenIndex_;
     std::vector<Seen> seen_;
     std::vector<Event> queue_;
+    SensorMemo memo_;  // sensor overlaps of pairs that have not moved
     uint64_t step_ = 0;
     bool dispatching_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeOverlap.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
@@ -29,14 +30,24 @@ bool HitsTriggers(const PhysicsWorld& w, QueryTriggerInteraction q) {
 struct QueryFilter {
     uint32_t mask;
     bool triggers;
+    bool dynamicBodiesOnly = false;
     bool Object(const btCollisionObject* o) const {
         const ObjectKind k = KindOf(o);
         if (k == ObjectKind::None || k == ObjectKind::WheelSensor) return false;
         if (k == ObjectKind::Trigger && !triggers) return false;
-        return true;  // bodies hold colliders of several layers; checked per collider
+        // Nothing the query would keep: no need to meet its shapes (a camera's probe starting
+        // inside the player's own body, a bullet's ray past scenery of a masked layer).
+        if (k != ObjectKind::Body) return Accept(static_cast<const Collider*>(o->getUserPointer()));
+        if (dynamicBodiesOnly && BodyOf(o)->isKinematic()) return false;
+        for (const Collider* c : BodyOf(o)->colliders())
+            if (Accept(c)) return true;  // bodies hold colliders of several layers; checked per collider
+        return false;
     }
     bool Accept(const Collider* c) const {
-        return c && !c->isWheel() && (triggers || !c->isTrigger()) && ((mask >> (c->gameObject().layer & 31)) & 1u);
+        if (!c || c->isWheel() || (!triggers && c->isTrigger()) || !((mask >> (c->gameObject().layer & 31)) & 1u)) return false;
+        if (!dynamicBodiesOnly) return true;
+        const Rigidbody* body = c->attachedRigidbody();
+        return body && !body->isKinematic();
     }
 };
 
@@ -119,25 +130,56 @@ struct OverlapAll final : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() > 0.0f) return 0;
-        Collider* c = ColliderOf(w0->getCollisionObject() == &probe ? w1 : w0);
-        if (filter.Accept(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        Add(ColliderOf(w0->getCollisionObject() == &probe ? w1 : w0));
         return 0;
+    }
+    void Add(Collider* c) {
+        if (filter.Accept(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
     }
     QueryFilter filter;
     const btCollisionObject& probe;
     std::vector<Collider*> found;
 };
 
-std::vector<Collider*> Overlap(btCollisionShape& shape, const Vec3& center, const Quat& rotation, uint32_t mask,
-                               QueryTriggerInteraction q) {
+// What the probe's box reaches in the broadphase, in the broadphase's order (as Bullet's contact
+// test walks it). Convex parts say yes or no by themselves; anything else gets the contact test.
+struct OverlapCandidates final : btBroadphaseAabbCallback {
+    OverlapCandidates(btCollisionWorld& w, btCollisionObject& p, const btConvexShape& s, OverlapAll& r)
+        : world(w), probe(p), shape(s), result(r) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (o == &probe || !result.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+        if (!ForEachTouchedCollider(shape, probe.getWorldTransform(), *o, [&](Collider& c) { result.Add(&c); }))
+            world.contactPairTest(&probe, o, result);
+        return true;
+    }
+    btCollisionWorld& world;
+    btCollisionObject& probe;
+    const btConvexShape& shape;
+    OverlapAll& result;
+};
+
+std::vector<Collider*> Overlap(btConvexShape& shape, const Vec3& center, const Quat& rotation, uint32_t mask,
+                               QueryTriggerInteraction q, bool dynamicBodiesOnly) {
     PhysicsWorld& w = PhysicsWorld::Get();
     w.SyncTransforms();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(ToBt(center, glm::normalize(rotation)));
-    OverlapAll cb({mask, HitsTriggers(w, q)}, probe);
-    w.bullet().contactTest(&probe, cb);
+    OverlapAll cb({mask, HitsTriggers(w, q), dynamicBodiesOnly}, probe);
+    btVector3 lo, hi;
+    shape.getAabb(probe.getWorldTransform(), lo, hi);
+    OverlapCandidates candidates(w.bullet(), probe, shape, cb);
+    w.bullet().getBroadphase()->aabbTest(lo, hi, candidates);
     return std::move(cb.found);
+}
+
+std::vector<Collider*> OverlapOfBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, uint32_t mask,
+                                    QueryTriggerInteraction q, bool dynamicBodiesOnly) {
+    const Vec3 half = glm::max(glm::abs(halfExtents), Vec3(1e-4f));
+    btBoxShape box(ToBt(half));
+    box.setMargin(std::min(0.04f, std::min(half.x, std::min(half.y, half.z)) * 0.5f));
+    return Overlap(box, center, rotation, mask, q, dynamicBodiesOnly);
 }
 
 std::vector<RaycastHit> Cast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
@@ -215,15 +257,18 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
         return {};
     }
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return Overlap(sphere, center, Quat(1, 0, 0, 0), layerMask, triggers);
+    return Overlap(sphere, center, Quat(1, 0, 0, 0), layerMask, triggers, false);
 }
 
 std::vector<Collider*> Physics::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
                                            uint32_t layerMask, QueryTriggerInteraction triggers) {
-    const Vec3 half = glm::max(glm::abs(halfExtents), Vec3(1e-4f));
-    btBoxShape box(ToBt(half));
-    box.setMargin(std::min(0.04f, std::min(half.x, std::min(half.y, half.z)) * 0.5f));
-    return Overlap(box, center, rotation, layerMask, triggers);
+    return OverlapOfBox(center, halfExtents, rotation, layerMask, triggers, false);
+}
+
+std::vector<Collider*> Physics::OverlapBoxOfDynamicBodies(const Vec3& center, const Vec3& halfExtents,
+                                                          const Quat& rotation, uint32_t layerMask,
+                                                          QueryTriggerInteraction triggers) {
+    return OverlapOfBox(center, halfExtents, rotation, layerMask, triggers, true);
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,

@@ -67,6 +67,12 @@ struct Physics {
     static std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents,
                                              const Quat& rotation = Quat(1, 0, 0, 0), uint32_t layerMask = AllLayers,
                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// The colliders of dynamic (not kinematic) bodies overlapping the box: what OverlapBox finds,
+    /// less the scenery and kinematic bodies, which are never tested.
+    static std::vector<Collider*> OverlapBoxOfDynamicBodies(const Vec3& center, const Vec3& halfExtents,
+                                                            const Quat& rotation = Quat(1, 0, 0, 0),
+                                                            uint32_t layerMask = AllLayers,
+                                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Every collider the box meets when swept from `center` along `direction` for maxDistance,
     /// nearest first. Colliders already overlapping the box at the start come first, at
     /// distance 0, with the box centre as point and the reversed direction as normal.

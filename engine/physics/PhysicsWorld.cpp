@@ -9,6 +9,7 @@
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/MovingBodiesWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleRig.h"
 #include "engine/physics/WheelCollider.h"
@@ -96,7 +97,7 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_->setNearCallback(NearCallback);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<MovingBodiesWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(ToBt(gravity_));
     // Scenery and sensors are moved by hand (SyncObject), so only awake bodies need new boxes.
     world_->setForceUpdateAllAabbs(false);
@@ -545,6 +546,7 @@ void PhysicsWorld::SyncChild(Collider& c) {
     Quat q;
     c.ShapePose(p, q);
     b.compound_->updateChildTransform(c.childIndex_, ToBt(t.position(), t.rotation()).inverse() * ToBt(p, q), true);
+    ++b.childMoves_;
     world_->updateSingleAabb(b.body_.get());
 }
 

@@ -86,6 +86,7 @@ public:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+    friend class SensorMemo;
     void ApplyMassProps();
     void ApplyDamping();
     void ApplyFactors();
@@ -105,6 +106,7 @@ private:
     std::vector<Collider*> colliders_;  // solid colliders in compound order
     std::vector<Collider*> sensors_;    // triggers and wheels riding on the body
     bool rebuildQueued_ = false;        // in the world's list of compounds to rebuild
+    std::uint64_t childMoves_ = 0;      // children of the compound moved in place (Bullet counts no such change)
     bool registered_ = false;
     int index_ = -1;
     bool hasMove_ = false, hasTurn_ = false;

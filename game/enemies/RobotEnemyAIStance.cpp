@@ -13,8 +13,10 @@ bool HeavierPlayerBodyAgainst(const eng::GameObject& robot) {
     if (!own || !shape) return false;
     const eng::Bounds b = shape->bounds();
     const eng::Vec3 reach{RobotEnemyAIStance::kReach, RobotEnemyAIStance::kReach, RobotEnemyAIStance::kReach};
-    for (eng::Collider* c : eng::Physics::OverlapBox(b.center, b.extents + reach, eng::Quat(1, 0, 0, 0), eng::Physics::AllLayers,
-                                                     eng::QueryTriggerInteraction::Ignore)) {
+    // Asked of every planted robot each physics step: only dynamic bodies can be the vehicle.
+    for (eng::Collider* c : eng::Physics::OverlapBoxOfDynamicBodies(b.center, b.extents + reach, eng::Quat(1, 0, 0, 0),
+                                                                    eng::Physics::AllLayers,
+                                                                    eng::QueryTriggerInteraction::Ignore)) {
         const eng::Rigidbody* other = c->attachedRigidbody();
         if (other && other != own && !other->isKinematic() && other->mass() > own->mass() &&
             other->gameObject().CompareTag("Player"))

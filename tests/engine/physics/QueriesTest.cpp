@@ -156,6 +156,33 @@ TEST_F(Queries, OverlapsUseExactShapesNotBoxes) {
     EXPECT_TRUE(Physics::OverlapBox({2.3f, 0, 0}, {1, 1, 1}).empty());
 }
 
+TEST_F(Queries, AnOverlapOfDynamicBodiesLeavesOutSceneryAndKinematicBodies) {
+    StaticBox("Wall", {0, 0, 0}, {1, 1, 1});
+    StaticBox("Zone", {0, 0, 0}, {3, 3, 3}, true).AddComponent<Rigidbody>().SetUseGravity(false);
+    GameObject& crate = DynamicBox("Crate", {0.5f, 0, 0});
+    crate.GetComponent<Rigidbody>()->SetUseGravity(false);
+    GameObject& lift = DynamicBox("Lift", {-0.5f, 0, 0});
+    lift.GetComponent<Rigidbody>()->SetKinematic(true);
+    auto& twin = *TwinBody({0, 0, 1.5f}).GetComponent<Rigidbody>();
+    twin.SetKinematic(false);
+    twin.SetUseGravity(false);
+    Tick(1);
+    const Vec3 half{2, 2, 2};
+    EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 0}, half)),
+              (std::vector<std::string>{"Crate", "Left", "Lift", "Right", "Wall", "Zone"}));
+    EXPECT_EQ(Names(Physics::OverlapBoxOfDynamicBodies({0, 0, 0}, half)),
+              (std::vector<std::string>{"Crate", "Left", "Right", "Zone"}))
+        << "a trigger riding a dynamic body counts with it";
+    EXPECT_EQ(Names(Physics::OverlapBoxOfDynamicBodies({0, 0, 0}, half, Quat(1, 0, 0, 0), Physics::AllLayers,
+                                                       QueryTriggerInteraction::Ignore)),
+              (std::vector<std::string>{"Crate", "Left", "Right"}));
+    // The same colliders in the same order as the full query finds them, less the others.
+    std::vector<Collider*> moving;
+    for (Collider* c : Physics::OverlapBox({0, 0, 0}, half))
+        if (c->attachedRigidbody() && !c->attachedRigidbody()->isKinematic()) moving.push_back(c);
+    EXPECT_EQ(Physics::OverlapBoxOfDynamicBodies({0, 0, 0}, half), moving);
+}
+
 TEST_F(Queries, ABoxSweepReportsWhatItStartsInAtDistanceZeroThenTheRest) {
     TwinBody({0, 0, 1});                               // both colliders inside the box at the start
     StaticBox("Ahead", {0, 0, 12}, {1, 1, 1});
