@@ -127,9 +127,6 @@ void BotInvariants::CheckBodies(long frame) {
         return;
     if (const game::SkyDiveManager* sky = game::SkyDiveManager::instance; sky && sky->phase() == game::SkyDivePhase::InPlane)
         return;
-    // Nor while a health portal's healing cutscene has the robot off the street.
-    for (const game::HealthPortalScript* portal : eng::FindObjectsOfType<game::HealthPortalScript>())
-        if (portal->TimeLineCutScene && portal->TimeLineCutScene->state() == eng::PlayState::Playing) return;
     for (const auto* effect : {&th->robotToBus, &th->busToRobot, &th->robotToCar, &th->carToRobot,
                                &th->robotToSpaceship, &th->spaceShipToRobot, &th->robotToHeli, &th->HeliToRobot})
         if (Showing(*effect)) return;  // a transformation is playing
@@ -142,22 +139,25 @@ void BotInvariants::CheckBodies(long frame) {
     add(th->Car.get());
     for (const auto& bus : mm->Bus) add(bus.get());
     for (const auto* air : {&th->spaceShip, &th->heliCopter, &th->flyingCar, &th->flyingBus}) add(air->get());
-    if (bodies.size() != 1) {
-        std::string names;
-        for (const eng::GameObject* b : bodies) names += (names.empty() ? "" : ", ") + b->name;
-        // What the robot's chain shows and which cutscenes play tell who hid it.
-        std::string hidden;
-        for (const eng::Transform* t = &th->Robot->transform(); t; t = t->parent())
-            if (!t->gameObject().activeSelf()) hidden += (hidden.empty() ? "" : ", ") + t->gameObject().path();
-        std::string playing;
-        for (const eng::PlayableDirector* d : eng::FindObjectsOfType<eng::PlayableDirector>())
-            if (d->state() == eng::PlayState::Playing) playing += (playing.empty() ? "" : ", ") + d->gameObject().path();
-        const eng::Vec3 at = th->Robot->transform().position();
-        Fail(frame, fmt::format("{} player bodies show in form {} ({}); hidden: {}; robot at ({:.0f}, {:.0f}, {:.0f}); "
-                                "cutscenes playing: {}",
-                                bodies.size(), game::ToString(th->currentState), names.empty() ? "none" : names,
-                                hidden.empty() ? "nothing" : hidden, at.x, at.y, at.z, playing.empty() ? "none" : playing));
-    }
+    if (bodies.size() == 1) return;
+    // Nor while a health portal's healing cutscene has the robot off the street (looked for only
+    // when a body is missing: a walk over the whole scene every frame would slow the bot).
+    for (const game::HealthPortalScript* portal : eng::FindObjectsOfType<game::HealthPortalScript>())
+        if (portal->TimeLineCutScene && portal->TimeLineCutScene->state() == eng::PlayState::Playing) return;
+    std::string names;
+    for (const eng::GameObject* b : bodies) names += (names.empty() ? "" : ", ") + b->name;
+    // What the robot's chain shows and which cutscenes play tell who hid it.
+    std::string hidden;
+    for (const eng::Transform* t = &th->Robot->transform(); t; t = t->parent())
+        if (!t->gameObject().activeSelf()) hidden += (hidden.empty() ? "" : ", ") + t->gameObject().path();
+    std::string playing;
+    for (const eng::PlayableDirector* d : eng::FindObjectsOfType<eng::PlayableDirector>())
+        if (d->state() == eng::PlayState::Playing) playing += (playing.empty() ? "" : ", ") + d->gameObject().path();
+    const eng::Vec3 at = th->Robot->transform().position();
+    Fail(frame, fmt::format("{} player bodies show in form {} ({}); hidden: {}; robot at ({:.0f}, {:.0f}, {:.0f}); "
+                            "cutscenes playing: {}",
+                            bodies.size(), game::ToString(th->currentState), names.empty() ? "none" : names,
+                            hidden.empty() ? "nothing" : hidden, at.x, at.y, at.z, playing.empty() ? "none" : playing));
 }
 
 void BotInvariants::CheckProgress(long frame) {

@@ -81,14 +81,6 @@ protected:
         eng::PlayerPrefs::Close();
         eng::Time::timeScale = 1.0f;
     }
-    /// Frames until `done`, at most `seconds`; true when it came.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int f = 0; f < static_cast<int>(seconds * 60.0); ++f) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
     template <class T>
     static std::vector<T*> All() {
         return eng::FindObjectsOfType<T>(true);

@@ -95,13 +95,6 @@ protected:
         PushKey(key, false);
         Tick();
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
     static bool Shown(const eng::Ref<eng::GameObject>& go) { return go && go->activeInHierarchy(); }
     static SkyDivePhase Phase() { return SkyDiveManager::instance ? SkyDiveManager::instance->phase() : SkyDivePhase::Inactive; }
 

@@ -53,14 +53,6 @@ protected:
         eng::Settings::Reset();
     }
 
-    /// Ticks until `done` holds, at most `seconds`; false when it never did.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
     /// Taps the object at `path` and lets the tap land.
     void Tap(const char* path) {
         ASSERT_TRUE(eng::ui::TapObject(path)) << path;

@@ -47,13 +47,6 @@ protected:
         eng::PlayerPrefs::Close();
         eng::Settings::Reset();
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
     static std::string SceneName() { return eng::SceneManager::GetActiveScene().name(); }
     std::shared_ptr<ads::ScriptedAdNetwork> net;
 };

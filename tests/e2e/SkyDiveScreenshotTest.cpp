@@ -31,10 +31,6 @@ protected:
         eng::PlayerPrefs::Close();
         GameTest::TearDown();
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) Tick();
-        return done();
-    }
     /// Spread of brightness over the picture's middle: a flat colour (nothing drawn) is near 0.
     static double Contrast(const std::vector<uint8_t>& px, int w, int h) {
         double sum = 0, sq = 0;

@@ -38,10 +38,6 @@ protected:
         eng::PlayerPrefs::Close();
         GameTest::TearDown();
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) Tick();
-        return done();
-    }
     static bool Near(const eng::Color& a, const eng::Color& b) {
         return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
     }

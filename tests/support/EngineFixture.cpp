@@ -27,6 +27,11 @@ void EngineTest::RunFor(double seconds, double step) {
     Tick(frames, step);
 }
 
+bool EngineTest::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) Tick();
+    return done();
+}
+
 void EngineTest::Restart() {
     engine.reset();
     engine = MakeEngine();

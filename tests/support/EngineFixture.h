@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace eng::test {
@@ -20,6 +21,8 @@ protected:
     void Tick(int frames = 1, double step = 1.0 / 60.0);
     /// Runs frames until `seconds` of real time have passed.
     void RunFor(double seconds, double step = 1.0 / 60.0);
+    /// Runs 1/60 s frames until `done` holds, for at most `seconds`; true when it came.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
     /// Recreates the engine on the same data folder (saved progress kept).
     void Restart();
     /// True when any captured log line at error level exists.

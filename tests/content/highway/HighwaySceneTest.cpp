@@ -45,13 +45,6 @@ protected:
         GameTest::TearDown();
         eng::PlayerPrefs::Close();
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
     static HighwayRacer& Racer() { return *HighwayRacer::instance; }
     static vehicle::CarController& Car() { return *Racer().car; }
     static highway::Traffic& Traffic() { return *Racer().traffic; }
